@@ -1,0 +1,73 @@
+#include "engine/render/Picture.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace render {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Takes over `loaded`, which is null when loading failed.
+Picture FromSurface(SDL_Surface* loaded, const std::string& name) {
+  const Surface source(loaded, SDL_FreeSurface);
+  const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                     SDL_FreeSurface);
+  if (!rgba) throw std::runtime_error(fmt::format("{}: {}", name, SDL_GetError()));
+  if (rgba->w <= 0 || rgba->h <= 0) throw std::runtime_error(name + ": the picture is empty");
+
+  Picture picture(rgba->w, rgba->h);
+  std::memcpy(picture.pixels.data(), rgba->pixels, picture.pixels.size() * sizeof(Pixel));
+  return picture;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+Picture Picture::Load(const std::filesystem::path& file) {
+  return FromSurface(IMG_Load(file.c_str()), file);
+}
+
+Picture Picture::LoadSvg(const std::filesystem::path& file, int width, int height) {
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+  if (stream) SDL_RWclose(stream);
+  return FromSurface(surface, file);
+}
+
+Picture Picture::Decode(std::span<const unsigned char> bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return FromSurface(IMG_Load_RW(stream, SDL_TRUE), "embedded picture");
+}
+
+void Picture::SavePng(const std::filesystem::path& file) const {
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                         width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+void Picture::FlipRows() {
+  const auto row = [this](int y) { return pixels.begin() + std::ptrdiff_t{y} * width; };
+  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+}
+
+void Picture::PremultiplyAlpha() {
+  for (Pixel& pixel : pixels) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    }
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,34 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace render {
+
+Texture::Texture(Picture picture, Sampling sampling) : sampling(sampling) {
+  SetPicture(std::move(picture));
+}
+
+void Texture::SetPicture(Picture picture) {
+  width = picture.width;
+  height = picture.height;
+  pending = std::move(picture);
+}
+
+void Texture::Bind() {
+  glBindTexture(GL_TEXTURE_2D, texture.Id());
+  if (pending) Upload(*pending);
+  pending.reset();
+}
+
+void Texture::Upload(const Picture& picture) const {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace render

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/Picture.h"
+
+namespace render {
+
+struct Sampling {
+  bool mipmaps = false;
+  bool repeat = false;
+};
+
+/// A picture for shaders to sample, with its top row at v = 0. The pixels wait in main memory until
+/// the texture is bound.
+class Texture {
+ public:
+  explicit Texture(Picture picture, Sampling sampling = {});
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  void SetPicture(Picture picture);
+
+  /// Binds it to texture unit 0.
+  void Bind();
+
+ private:
+  void Upload(const Picture& picture) const;
+
+  Sampling sampling;
+  int width = 0;
+  int height = 0;
+  std::optional<Picture> pending;
+  GpuObject texture{GpuObject::Kind::Texture};
+};
+
+}  // namespace render

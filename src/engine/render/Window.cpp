@@ -1,0 +1,140 @@
+#include "engine/render/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <malloc.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Window {
+
+Event<const SDL_Event&> onEvent;
+Event<bool> onFocus;
+Event<> onCloseRequest;
+
+namespace {
+
+constexpr glm::ivec2 kMinimumSize{320, 180};
+
+Options options;
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+
+[[noreturn]] void Fail(const std::string& what) {
+  const std::string reason = SDL_GetError();
+  Close();
+  throw std::runtime_error(what + ": " + reason);
+}
+
+/// A software rasterizer allocates megabytes per frame. Handing them back to the system each time
+/// doubles the cost of drawing.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+void StartVideo() {
+  if (!options.visible) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
+
+  // With no display SDL quietly falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (options.visible && (driver == "offscreen" || driver == "dummy")) {
+    SDL_SetError("no X11 or Wayland display was found (is DISPLAY set?)");
+    Fail("Cannot open the display");
+  }
+}
+
+void RequestFormat() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  // A multisampled scene brings its own depth buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.msaa > 0 ? 0 : 24);
+}
+
+void Notify(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    SDL_GL_GetDrawableSize(window, &options.size.x, &options.size.y);
+  }
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) onFocus.Raise(true);
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) onFocus.Raise(false);
+}
+
+}  // namespace
+
+void Configure(const Options& newOptions) {
+  options = newOptions;
+}
+
+void Open() {
+  if (IsOpen()) return;
+  KeepFreedMemory();
+  StartVideo();
+  RequestFormat();
+  window = SDL_CreateWindow("Switchback", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.size.x, options.size.y,
+                            SDL_WINDOW_OPENGL | (options.visible ? SDL_WINDOW_RESIZABLE : 0));
+  if (!window) Fail("Cannot open a window");
+  if (options.visible) SDL_SetWindowMinimumSize(window, kMinimumSize.x, kMinimumSize.y);
+  context = SDL_GL_CreateContext(window);
+  if (!context) Fail("OpenGL ES 3.0 is not available");
+  SDL_GL_SetSwapInterval(1);
+}
+
+bool IsOpen() {
+  return context != nullptr;
+}
+
+void Close() {
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  context = nullptr;
+  window = nullptr;
+  SDL_Quit();
+}
+
+glm::ivec2 Size() {
+  return options.size;
+}
+
+int Msaa() {
+  return options.msaa;
+}
+
+void PollEvents() {
+  if (!IsOpen() || !options.visible) return;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_WINDOWEVENT) Notify(event.window);
+    if (event.type == SDL_QUIT) onCloseRequest.Raise();
+    onEvent.Raise(event);
+  }
+}
+
+void Present() {
+  if (options.visible) {
+    SDL_GL_SwapWindow(window);
+  } else {
+    glFinish();
+  }
+}
+
+render::Picture Capture() {
+  render::Picture picture(options.size.x, options.size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  picture.FlipRows();
+  for (render::Pixel& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+}  // namespace Window

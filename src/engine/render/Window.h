@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/render/Picture.h"
+
+union SDL_Event;
+
+/// The surface that the game draws on, with its OpenGL ES 3 context. Nothing is created before
+/// Open, so a run that never draws never touches the graphics driver.
+namespace Window {
+
+struct Options {
+  glm::ivec2 size{1280, 720};
+  /// Samples per pixel of the 3D scene; 0 turns multisampling off.
+  int msaa = 4;
+  /// A resizable window on the desktop, instead of a surface that needs no display.
+  bool visible = false;
+};
+
+/// Sets what Open will create.
+void Configure(const Options& options);
+
+/// Creates the surface unless it exists; fails when there is no display or no usable driver.
+void Open();
+bool IsOpen();
+void Close();
+
+/// In pixels; known before Open too.
+glm::ivec2 Size();
+int Msaa();
+
+/// Raises the events below for all that has happened to the window since the last call.
+void PollEvents();
+
+extern Event<const SDL_Event&> onEvent;
+extern Event<bool> onFocus;
+extern Event<> onCloseRequest;
+
+/// Shows what has been drawn; without a visible window, waits until the drawing is finished.
+void Present();
+
+/// What has been drawn and not yet presented.
+render::Picture Capture();
+
+}  // namespace Window
