@@ -1,0 +1,280 @@
+#include "engine/ui/Typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/ui/Markup.h"
+
+namespace ui {
+namespace {
+
+/// Arabic is named because the font that would be chosen for it is a bookish one.
+constexpr std::string_view kFallbackFamilies = ",Noto Sans,Noto Sans Arabic";
+/// In font sizes, whatever the script: some fonts ask for nearly twice as much.
+constexpr float kLineHeight = 1.2f;
+constexpr float kFitTolerance = 1;
+constexpr float kLargestPicture = 4096;
+constexpr float kLargestFont = 1024;
+constexpr std::size_t kLongestText = 16384;
+
+template <auto Free>
+struct Freeing {
+  void operator()(auto* resource) const { Free(resource); }
+};
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Freeing<Free>>;
+
+std::string language = "en";
+
+/// Unhinted widths make a text take the same share of its box at every screen size.
+PangoContext* MakeContext() {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  const Owned<cairo_font_options_t, cairo_font_options_destroy> options(
+      cairo_font_options_create());
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options.get());
+  pango_context_set_round_glyph_positions(context, FALSE);
+  pango_context_set_language(context, pango_language_from_string(language.c_str()));
+  return context;
+}
+
+PangoContext* Context() {
+  static PangoContext* const context = MakeContext();
+  return context;
+}
+
+float Pixels(int units) {
+  return static_cast<float>(units) / PANGO_SCALE;
+}
+
+MarkedText Read(const Passage& passage) {
+  const auto length = static_cast<gssize>(std::min(passage.text.size(), kLongestText));
+  const Owned<char, g_free> valid(g_utf8_make_valid(passage.text.data(), length));
+  return passage.markup ? ParseMarkup(valid.get()) : MarkedText{valid.get(), {}};
+}
+
+PangoAttribute* AttributeOf(const MarkedText::Span& span) {
+  using Kind = MarkedText::Span::Kind;
+  if (span.kind == Kind::Bold) return pango_attr_weight_new(PANGO_WEIGHT_BOLD);
+  if (span.kind == Kind::Italic) return pango_attr_style_new(PANGO_STYLE_ITALIC);
+  const auto channel = [](float value) { return static_cast<guint16>(value * G_MAXUINT16); };
+  return pango_attr_foreground_new(channel(span.color.r), channel(span.color.g),
+                                   channel(span.color.b));
+}
+
+bool IsRightToLeft(PangoLayout* layout) {
+  return pango_layout_get_direction(layout, 0) == PANGO_DIRECTION_RTL;
+}
+
+/// A passage broken into lines, at the largest size that fits.
+class Setting {
+ public:
+  explicit Setting(const Passage& passage)
+      : passage(passage),
+        layout(pango_layout_new(Context())),
+        font(pango_font_description_from_string(passage.face.c_str())) {
+    ChooseFont();
+    SetText(Read(passage));
+    SetBox();
+    Shrink();
+  }
+
+  PassageMetrics Metrics() const {
+    return {Size(), fontSize, Fits(), pango_layout_get_unknown_glyphs_count(layout.get()) > 0};
+  }
+
+  /// Calls `visit` with each line and the start of its baseline, from the box's top left corner
+  /// with y down.
+  template <class Visit>
+  void ForEachLine(Visit visit) const {
+    // Capitals look centred in a line when its baseline lies this far down.
+    constexpr float kBaseline = 0.955f;
+    float y =
+        std::round((passage.box.y - Size().y) * (1 - passage.alignment.y) + fontSize * kBaseline);
+    for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {
+      auto* line = static_cast<PangoLayoutLine*>(node->data);
+      PangoRectangle extent;
+      pango_layout_line_get_extents(line, nullptr, &extent);
+      visit(line, Vec2((passage.box.x - Pixels(extent.width)) * Alignment(), std::round(y)));
+      y += fontSize * kLineHeight;
+    }
+  }
+
+ private:
+  void ChooseFont() {
+    const char* family = pango_font_description_get_family(font.get());
+    const std::string families = (family ? family : "") + std::string(kFallbackFamilies);
+    pango_font_description_set_family(font.get(), families.c_str());
+    const bool both = passage.style == FontStyle::BoldAndItalic;
+    if (both || passage.style == FontStyle::Bold) {
+      const PangoWeight own = pango_font_description_get_weight(font.get());
+      pango_font_description_set_weight(font.get(), std::max(own, PANGO_WEIGHT_BOLD));
+    }
+    if (both || passage.style == FontStyle::Italic) {
+      pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
+    }
+  }
+
+  void SetText(const MarkedText& marked) {
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    for (const MarkedText::Span& span : marked.spans) {
+      PangoAttribute* attribute = AttributeOf(span);
+      attribute->start_index = static_cast<guint>(span.begin);
+      attribute->end_index = static_cast<guint>(span.end);
+      pango_attr_list_insert(attributes.get(), attribute);
+    }
+    pango_layout_set_text(layout.get(), marked.text.c_str(), -1);
+    pango_layout_set_attributes(layout.get(), attributes.get());
+  }
+
+  void SetBox() {
+    if (!passage.wrap) return;
+    const float width = std::clamp(passage.box.x + kFitTolerance / 2, 1.f, kLargestPicture);
+    pango_layout_set_width(layout.get(), pango_units_from_double(width));
+  }
+
+  void SetSize(float size) {
+    fontSize = std::clamp(size, 1.f, kLargestFont);
+    pango_font_description_set_absolute_size(font.get(), fontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
+  }
+
+  /// Goes down in few and regular steps, because each new size has to load its fonts. Words are
+  /// broken only when no size has room for them.
+  void Shrink() {
+    constexpr float kStep = 0.92f;
+    SetSize(passage.size);
+    while (fontSize > std::max(passage.minSize, 1.f) && !Fits()) {
+      SetSize(std::max(passage.minSize, std::floor(fontSize * kStep)));
+    }
+    if (Size().x > passage.box.x + kFitTolerance) {
+      pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    }
+  }
+
+  Vec2 Size() const {
+    PangoRectangle extent;
+    pango_layout_get_extents(layout.get(), nullptr, &extent);
+    const auto lines = static_cast<float>(pango_layout_get_line_count(layout.get()));
+    return {Pixels(extent.width), lines * fontSize * kLineHeight};
+  }
+
+  bool Fits() const {
+    const Vec2 excess = Size() - passage.box;
+    const float leading = fontSize * (kLineHeight - 1);
+    return excess.x <= kFitTolerance && excess.y <= kFitTolerance + leading;
+  }
+
+  /// A right-to-left paragraph of several lines starts at the right.
+  float Alignment() const {
+    const bool paragraph = pango_layout_get_line_count(layout.get()) > 1;
+    const bool mirrored = paragraph && passage.alignment.x == 0 && IsRightToLeft(layout.get());
+    return mirrored ? 1 : passage.alignment.x;
+  }
+
+  const Passage& passage;
+  Owned<PangoLayout, g_object_unref> layout;
+  Owned<PangoFontDescription, pango_font_description_free> font;
+  float fontSize = 0;
+};
+
+/// The whole pixels that get paint, from the box's top left corner with y down.
+Area InkOf(const Setting& setting, const Passage& passage) {
+  Vec2 low(INFINITY);
+  Vec2 high(-INFINITY);
+  setting.ForEachLine([&](PangoLayoutLine* line, Vec2 start) {
+    PangoRectangle ink;
+    pango_layout_line_get_pixel_extents(line, &ink, nullptr);
+    if (ink.width == 0) return;
+    low = glm::min(low, start + Vec2(ink.x, ink.y));
+    high = glm::max(high, start + Vec2(ink.x + ink.width, ink.y + ink.height));
+  });
+  if (low.x > high.x) return {};
+  const Vec2 shadow = passage.shadow * Vec2(1, -1);
+  const float margin = passage.outline + 1;
+  low = glm::floor(glm::min(low, low + shadow) - margin);
+  const Vec2 size = glm::ceil(glm::max(high, high + shadow) + margin) - low;
+  return {low.x, low.y, std::min(size.x, kLargestPicture), std::min(size.y, kLargestPicture)};
+}
+
+void SetSource(cairo_t* cairo, const Color& color) {
+  cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
+
+/// The letters in one colour, grown by `outline` on every side.
+void PaintSilhouette(cairo_t* cairo, const Setting& setting, Vec2 offset, float outline,
+                     const Color& color) {
+  if (color.a == 0) return;
+  cairo_push_group_with_content(cairo, CAIRO_CONTENT_ALPHA);
+  setting.ForEachLine([&](PangoLayoutLine* line, Vec2 start) {
+    cairo_move_to(cairo, start.x + offset.x, start.y - offset.y);
+    pango_cairo_layout_line_path(cairo, line);
+  });
+  SetSource(cairo, kWhite);
+  cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cairo, 2 * outline);
+  cairo_stroke_preserve(cairo);
+  cairo_fill(cairo);
+  const Owned<cairo_pattern_t, cairo_pattern_destroy> shape(cairo_pop_group(cairo));
+  SetSource(cairo, color);
+  cairo_mask(cairo, shape.get());
+}
+
+void PaintLetters(cairo_t* cairo, const Setting& setting, const Passage& passage) {
+  if (passage.shadow != Vec2(0)) {
+    PaintSilhouette(cairo, setting, passage.shadow, passage.outline, passage.shadowColor);
+  }
+  if (passage.outline > 0) {
+    PaintSilhouette(cairo, setting, {0, 0}, passage.outline, passage.outlineColor);
+  }
+  SetSource(cairo, passage.color);
+  setting.ForEachLine([&](PangoLayoutLine* line, Vec2 start) {
+    cairo_move_to(cairo, start.x, start.y);
+    pango_cairo_show_layout_line(cairo, line);
+  });
+}
+
+}  // namespace
+
+PassageMetrics Measure(const Passage& passage) {
+  return Setting(passage).Metrics();
+}
+
+PassagePicture Paint(const Passage& passage) {
+  const Setting setting(passage);
+  const Area ink = InkOf(setting, passage);
+  const glm::ivec2 size(ink.Size());
+  PassagePicture picture{{ink.x, passage.box.y - ink.Max().y, ink.width, ink.height},
+                         std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
+  if (picture.pixels.empty()) return picture;
+
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+      picture.pixels.data(), CAIRO_FORMAT_ARGB32, size.x, size.y, 4 * size.x));
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  cairo_translate(cairo.get(), -ink.x, -ink.y);
+  PaintLetters(cairo.get(), setting, passage);
+  cairo_surface_flush(surface.get());
+  // Cairo's bytes are blue first.
+  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+    std::swap(picture.pixels[i], picture.pixels[i + 2]);
+  }
+  return picture;
+}
+
+const std::string& TextLanguage() {
+  return language;
+}
+
+void SetTextLanguage(const std::string& newLanguage) {
+  language = newLanguage;
+  PangoLanguage* tag = pango_language_from_string(language.c_str());
+  pango_context_set_language(Context(), tag);
+  Measure({.text = pango_language_get_sample_string(tag), .wrap = false});
+}
+
+}  // namespace ui
