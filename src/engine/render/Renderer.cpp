@@ -2,7 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Environment.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Scenes.h"
 
 namespace render {
 
@@ -10,10 +17,40 @@ Event<> onDrawOverlay;
 
 namespace {
 
+SceneTarget target;
+/// A new camera means a new scene, which has to be rehearsed.
+Ref<Camera> rehearsedCamera;
+
 void ResetState() {
   glViewport(0, 0, Window::Size().x, Window::Size().y);
-  for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST})
+  for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) {
     glDisable(feature);
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void Clear(const Color& color) {
+  ResetState();
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Rehearse() {
+  DrawList list(View::OfEverything(), {}, {});
+  for (Drawable* drawable : Scenes::FindAll<Drawable>()) drawable->Submit(list);
+  list.Rehearse();
+}
+
+void DrawScene(const Camera& camera) {
+  const Environment* environment = Environment::Newest();
+  DrawList list({camera.GetTransform().Position(), camera.WorldToClip()},
+                environment ? environment->light : Light{}, environment ? environment->fog : Fog{});
+  for (Drawable* drawable : Drawable::Running()) drawable->Submit(list);
+  if (environment) environment->SubmitSky(list, camera.farClip / 2);
+  DebugLines::Submit(list);
+
+  Clear(environment ? environment->fog.color : camera.background);
+  list.Draw();
 }
 
 }  // namespace
@@ -21,7 +58,15 @@ void ResetState() {
 void DrawFrame() {
   Window::Open();
   ResetState();
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (Camera* camera = Camera::Newest()) {
+    target.Begin();
+    if (std::exchange(rehearsedCamera, camera) != camera) Rehearse();
+    DrawScene(*camera);
+    target.End();
+  } else {
+    Clear({0, 0, 0});
+  }
+  ResetState();
   onDrawOverlay.Raise();
 }
 

@@ -2,10 +2,18 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/scene/AssetFiles.h"
+
 namespace render {
 
 Texture::Texture(Picture picture, Sampling sampling) : sampling(sampling) {
   SetPicture(std::move(picture));
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& name) {
+  const std::optional<std::string> svg = AssetFiles::Find("sprites/" + name + ".svg");
+  const std::string file = svg ? *svg : AssetFiles::Require("sprites/" + name + ".png");
+  return std::make_shared<Texture>(Picture::Load(file), Sampling{.mipmaps = true});
 }
 
 void Texture::SetPicture(Picture picture) {

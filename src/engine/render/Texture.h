@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/render/Gpu.h"
 #include "engine/render/Picture.h"
@@ -17,6 +19,9 @@ struct Sampling {
 class Texture {
  public:
   explicit Texture(Picture picture, Sampling sampling = {});
+
+  /// For Asset<Texture>: the PNG or SVG of that name under `sprites/`, fit for use on a mesh.
+  static std::shared_ptr<Texture> Load(const std::string& name);
 
   int Width() const { return width; }
   int Height() const { return height; }

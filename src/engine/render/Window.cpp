@@ -94,6 +94,10 @@ bool IsOpen() {
   return context != nullptr;
 }
 
+bool IsMinimized() {
+  return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 void Close() {
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);

@@ -25,6 +25,7 @@ void Configure(const Options& options);
 /// Creates the surface unless it exists; fails when there is no display or no usable driver.
 void Open();
 bool IsOpen();
+bool IsMinimized();
 void Close();
 
 /// In pixels; known before Open too.

@@ -1,0 +1,49 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/render/ModelPlan.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Application.h"
+
+namespace render {
+
+RenderSystem::RenderSystem() {
+  ObjectPlan::SetModelImporter(PlanOfModel);
+}
+
+RenderSystem::~RenderSystem() {
+  Window::Close();
+}
+
+void RenderSystem::BeginFrame() {
+  Window::PollEvents();
+}
+
+void RenderSystem::Draw() {
+  DrawFrame();
+}
+
+int RunInWindow(FrameLoop& loop) {
+  using WallClock = std::chrono::steady_clock;
+  constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 60};
+
+  const Subscription focus = Window::onFocus.Subscribe(Application::SetFocus);
+  const Subscription close = Window::onCloseRequest.Subscribe([] { Application::Quit(); });
+  WallClock::time_point frameStart = WallClock::now() - kFramePeriod;
+  while (!Application::ExitCode()) {
+    // Frames are timed by when they were due, so that late wake-ups do not show as jitter.
+    const WallClock::time_point due = std::max(frameStart + kFramePeriod, WallClock::now());
+    std::this_thread::sleep_until(due);
+    const bool draw = !Window::IsMinimized();
+    loop.RunFrame(std::chrono::duration<double>(due - frameStart).count(), draw);
+    if (draw) Window::Present();
+    frameStart = due;
+  }
+  return *Application::ExitCode();
+}
+
+}  // namespace render
