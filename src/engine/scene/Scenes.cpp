@@ -22,7 +22,8 @@ std::string FileOf(const std::string& name) {
 
 void Build() {
   try {
-    built = BuildScene(ObjectPlan::OfScene(AssetFiles::ReadYaml(FileOf(pending->name))));
+    const std::string file = FileOf(pending->name);
+    built = BuildScene(ObjectPlan::OfScene(Node::Parse(AssetFiles::Read(file), file)));
     pending->progress = SceneLoad::kReady;
   } catch (const std::exception& error) {
     Log::Error(error.what());
