@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/animation/Animator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/AssetFiles.h"
 
 namespace {
@@ -21,4 +23,7 @@ void OpenAssets(const std::vector<std::string>& folders) {
 Engine::Engine(const Options& options) {
   OpenAssets(options.assetFolders);
   Window::Configure(options.window);
+  if (options.window.visible) Window::Open();
+  loop.Add<render::RenderSystem>();
+  loop.Add<animation::AnimationSystem>();
 }

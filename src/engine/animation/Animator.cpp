@@ -38,6 +38,7 @@ REGISTER_TYPE(Animator);
 void Animator::Describe(Fields& field) {
   field("set", set);
   field("state", stateName);
+  field("floats", floats);
   field("unscaledTime", unscaledTime);
   field.State("stateTime", stateTime);
   field.Operation<std::string>("Play", [this](const std::string& name) { Play(name); });
@@ -46,6 +47,7 @@ void Animator::Describe(Fields& field) {
 void Animator::OnCreate() {
   if (!set) return;
   FindBones();
+  smoothedFloats = floats;
   Play(stateName.empty() ? set->states.at(0).name : stateName);
 }
 
@@ -84,11 +86,6 @@ void Animator::SetTrigger(const std::string& trigger) {
   Play(found->second.Text());
 }
 
-float Animator::GetFloat(const std::string& name) const {
-  const auto found = floats.find(name);
-  return found == floats.end() ? 0 : found->second.target;
-}
-
 void Animator::Advance() {
   const float seconds = unscaledTime ? Clock::RealFrameTime() : Clock::FrameTime();
   if (!state || seconds <= 0) return;
@@ -100,11 +97,11 @@ void Animator::Advance() {
 }
 
 void Animator::SmoothFloats(float seconds) {
-  for (auto& [name, value] : floats) {
+  for (const auto& [name, value] : floats) {
     const auto lag = set->smoothing.find(name);
     const bool isSmoothed = lag != set->smoothing.end() && lag->second > 0;
     const float share = isSmoothed ? 1 - std::exp(-seconds / lag->second) : 1;
-    value.smoothed = Lerp(value.smoothed, value.target, share);
+    smoothedFloats[name] = Lerp(smoothedFloats[name], value, share);
   }
 }
 
@@ -132,7 +129,7 @@ void Animator::RaiseEvents(const State& played, float from, float to) {
 
 void Animator::ComputePose() {
   const Blend& blend = state->blend;
-  const Vec2 at{floats[blend.x].smoothed, floats[blend.y].smoothed};
+  const Vec2 at{smoothedFloats[blend.x], smoothedFloats[blend.y]};
   float totalWeight = 0;
   pose = restPose;
   for (const Blend::Point& point : blend.clips) {

@@ -23,9 +23,7 @@ class Animator final : public Rostered<Animator> {
   void SetTrigger(const std::string& trigger);
   const std::string& StateName() const { return stateName; }
 
-  void SetFloat(const std::string& name, float value) { floats[name].target = value; }
-  /// As it was set, without the smoothing.
-  float GetFloat(const std::string& name) const;
+  void SetFloat(const std::string& name, float value) { floats[name] = value; }
 
   /// Lets a frame's time pass and poses the bones.
   void Advance();
@@ -34,11 +32,6 @@ class Animator final : public Rostered<Animator> {
   bool unscaledTime = false;
 
  private:
-  struct Float {
-    float target = 0;
-    float smoothed = 0;
-  };
-
   void OnCreate() override;
   void OnEnable() override;
   void FindBones();
@@ -51,13 +44,14 @@ class Animator final : public Rostered<Animator> {
   Asset<AnimationSet> set;
   /// In a file, the state to begin in, in place of the set's first.
   std::string stateName;
+  std::map<std::string, float> floats;
 
   const State* state = nullptr;
   /// Seconds of clip time since the state began.
   float stateTime = 0;
   /// Seconds for which `fadingPose` still shows.
   float fadeLeft = 0;
-  std::map<std::string, Float> floats;
+  std::map<std::string, float> smoothedFloats;
 
   /// By node of the set's model; empty where this object has no such bone.
   std::vector<Ref<SceneObject>> bones;

@@ -25,9 +25,10 @@ void RenderSystem::BeginFrame() {
 
 void RenderSystem::Draw() {
   DrawFrame();
+  Window::Present();
 }
 
-int RunInWindow(FrameLoop& loop) {
+void RunInWindow(FrameLoop& loop) {
   using WallClock = std::chrono::steady_clock;
   constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 60};
 
@@ -38,12 +39,9 @@ int RunInWindow(FrameLoop& loop) {
     // Frames are timed by when they were due, so that late wake-ups do not show as jitter.
     const WallClock::time_point due = std::max(frameStart + kFramePeriod, WallClock::now());
     std::this_thread::sleep_until(due);
-    const bool draw = !Window::IsMinimized();
-    loop.RunFrame(std::chrono::duration<double>(due - frameStart).count(), draw);
-    if (draw) Window::Present();
+    loop.RunFrame(std::chrono::duration<double>(due - frameStart).count(), !Window::IsMinimized());
     frameStart = due;
   }
-  return *Application::ExitCode();
 }
 
 }  // namespace render

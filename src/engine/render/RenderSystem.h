@@ -4,7 +4,7 @@
 
 namespace render {
 
-/// Brings the window's events into a frame and draws it. Whoever runs the frames presents them.
+/// Brings the window's events into a frame and draws it.
 class RenderSystem final : public System {
  public:
   RenderSystem();
@@ -14,7 +14,7 @@ class RenderSystem final : public System {
   void Draw() override;
 };
 
-/// Runs frames in the open window, 60 a second, until the application quits; answers the exit code.
-int RunInWindow(FrameLoop& loop);
+/// Runs frames in the open window, 60 a second, until the application quits.
+void RunInWindow(FrameLoop& loop);
 
 }  // namespace render

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Device.h"
+
 namespace Window {
 
 Event<const SDL_Event&> onEvent;
@@ -61,10 +63,19 @@ void RequestFormat() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.msaa > 0 ? 0 : 24);
 }
 
-void Notify(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    SDL_GL_GetDrawableSize(window, &options.size.x, &options.size.y);
+void Measure() {
+  Device::Facts& device = Device::Current();
+  SDL_GL_GetDrawableSize(window, &device.screenWidth, &device.screenHeight);
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+    device.displayWidth = mode.w;
+    device.displayHeight = mode.h;
   }
+  if (float dpi = 0; SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0) device.dpi = dpi;
+}
+
+void Notify(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) Measure();
   if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) onFocus.Raise(true);
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) onFocus.Raise(false);
 }
@@ -73,6 +84,9 @@ void Notify(const SDL_WindowEvent& event) {
 
 void Configure(const Options& newOptions) {
   options = newOptions;
+  Device::Facts& device = Device::Current();
+  device.screenWidth = device.displayWidth = options.size.x;
+  device.screenHeight = device.displayHeight = options.size.y;
 }
 
 void Open() {
@@ -80,14 +94,16 @@ void Open() {
   KeepFreedMemory();
   StartVideo();
   RequestFormat();
-  window = SDL_CreateWindow("Switchback", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            options.size.x, options.size.y,
-                            SDL_WINDOW_OPENGL | (options.visible ? SDL_WINDOW_RESIZABLE : 0));
+  window =
+      SDL_CreateWindow("Switchback", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Size().x,
+                       Size().y, SDL_WINDOW_OPENGL | (options.visible ? SDL_WINDOW_RESIZABLE : 0));
   if (!window) Fail("Cannot open a window");
-  if (options.visible) SDL_SetWindowMinimumSize(window, kMinimumSize.x, kMinimumSize.y);
   context = SDL_GL_CreateContext(window);
   if (!context) Fail("OpenGL ES 3.0 is not available");
+  if (!options.visible) return;
+  SDL_SetWindowMinimumSize(window, kMinimumSize.x, kMinimumSize.y);
   SDL_GL_SetSwapInterval(1);
+  Measure();
 }
 
 bool IsOpen() {
@@ -107,7 +123,7 @@ void Close() {
 }
 
 glm::ivec2 Size() {
-  return options.size;
+  return Device::ScreenSize();
 }
 
 int Msaa() {
@@ -116,6 +132,7 @@ int Msaa() {
 
 void PollEvents() {
   if (!IsOpen() || !options.visible) return;
+  (Device::Current().neverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_WINDOWEVENT) Notify(event.window);
     if (event.type == SDL_QUIT) onCloseRequest.Raise();
@@ -132,7 +149,7 @@ void Present() {
 }
 
 render::Picture Capture() {
-  render::Picture picture(options.size.x, options.size.y);
+  render::Picture picture(Size().x, Size().y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels.data());

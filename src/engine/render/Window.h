@@ -42,7 +42,7 @@ extern Event<> onCloseRequest;
 /// Shows what has been drawn; without a visible window, waits until the drawing is finished.
 void Present();
 
-/// What has been drawn and not yet presented.
+/// The last frame drawn; for a surface that is not visible.
 render::Picture Capture();
 
 }  // namespace Window
