@@ -17,8 +17,8 @@ class Camera final : public Rostered<Camera> {
   /// Vertical, in degrees.
   float fieldOfView = 60;
   /// Metres.
-  float nearClip = 0.2f;
-  float farClip = 2000;
+  float nearClip = 0.3f;
+  float farClip = 5000;
   /// Seen where there is no Environment.
   Color background{0.08f, 0.13f, 0.24f};
 };

@@ -123,10 +123,12 @@ class Elements {
     // clang-format off
     switch (accessor.componentType) {
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Read<std::uint8_t>(offset);
+      case TINYGLTF_COMPONENT_TYPE_BYTE: return Read<std::int8_t>(offset);
+      case TINYGLTF_COMPONENT_TYPE_SHORT: return Read<std::int16_t>(offset);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Read<std::uint16_t>(offset);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Read<std::uint32_t>(offset);
       case TINYGLTF_COMPONENT_TYPE_FLOAT: return Read<float>(offset);
-      default: throw std::runtime_error("signed integer accessors are not supported");
+      default: throw std::runtime_error("an accessor has an unknown type");
     }
     // clang-format on
   }
