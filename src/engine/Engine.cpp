@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Output.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/AssetFiles.h"
 
@@ -26,4 +27,5 @@ Engine::Engine(const Options& options) {
   if (options.window.visible) Window::Open();
   loop.Add<render::RenderSystem>();
   loop.Add<animation::AnimationSystem>();
+  if (options.window.visible) loop.Add<audio::Output>(audio::Output::Target::Speakers);
 }
