@@ -1,6 +1,9 @@
 #include "engine/ui/Markup.h"
 
+#include <glib.h>
+
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Strings.h"
@@ -10,6 +13,7 @@ namespace {
 
 using Kind = MarkedText::Span::Kind;
 
+constexpr std::size_t kLongestText = 16384;
 constexpr std::size_t kLongestTag = 32;
 constexpr std::string_view kColorTag = "color=";
 
@@ -83,6 +87,14 @@ MarkedText ParseMarkup(std::string_view source) {
   }
   result.text += source.substr(copied);
   return result;
+}
+
+MarkedText ReadText(std::string_view bytes, bool markup) {
+  if (bytes.empty()) return {};
+  bytes = bytes.substr(0, kLongestText);
+  const std::unique_ptr<char, decltype(&g_free)> valid(
+      g_utf8_make_valid(bytes.data(), std::ssize(bytes)), g_free);
+  return markup ? ParseMarkup(valid.get()) : MarkedText{valid.get(), {}};
 }
 
 }  // namespace ui

@@ -29,4 +29,7 @@ struct MarkedText {
 /// partner, stays in the text.
 MarkedText ParseMarkup(std::string_view source);
 
+/// Any bytes as valid UTF-8 of a bearable length, with or without reading their markup.
+MarkedText ReadText(std::string_view bytes, bool markup);
+
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "engine/ui/Markup.h"
 
@@ -18,7 +19,6 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kFitTolerance = 1;
 constexpr float kLargestPicture = 4096;
 constexpr float kLargestFont = 1024;
-constexpr std::size_t kLongestText = 16384;
 
 template <auto Free>
 struct Freeing {
@@ -28,6 +28,7 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, Freeing<Free>>;
 
 std::string language = "en";
+std::set<std::string> facesInUse{kDefaultFace};
 
 /// Unhinted widths make a text take the same share of its box at every screen size.
 PangoContext* MakeContext() {
@@ -39,7 +40,6 @@ PangoContext* MakeContext() {
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context, options.get());
   pango_context_set_round_glyph_positions(context, FALSE);
-  pango_context_set_language(context, pango_language_from_string(language.c_str()));
   return context;
 }
 
@@ -48,14 +48,8 @@ PangoContext* Context() {
   return context;
 }
 
-float Pixels(int units) {
-  return static_cast<float>(units) / PANGO_SCALE;
-}
-
-MarkedText Read(const Passage& passage) {
-  const auto length = static_cast<gssize>(std::min(passage.text.size(), kLongestText));
-  const Owned<char, g_free> valid(g_utf8_make_valid(passage.text.data(), length));
-  return passage.markup ? ParseMarkup(valid.get()) : MarkedText{valid.get(), {}};
+float Units(int fixedPoint) {
+  return static_cast<float>(fixedPoint) / PANGO_SCALE;
 }
 
 PangoAttribute* AttributeOf(const MarkedText::Span& span) {
@@ -74,12 +68,14 @@ bool IsRightToLeft(PangoLayout* layout) {
 /// A passage broken into lines, at the largest size that fits.
 class Setting {
  public:
-  explicit Setting(const Passage& passage)
+  Setting(const Passage& passage, float pixelsPerUnit)
       : passage(passage),
+        pixelsPerUnit(pixelsPerUnit),
         layout(pango_layout_new(Context())),
         font(pango_font_description_from_string(passage.face.c_str())) {
+    pango_context_set_language(Context(), pango_language_from_string(passage.language.c_str()));
     ChooseFont();
-    SetText(Read(passage));
+    SetText(ReadText(passage.text, passage.markup));
     SetBox();
     Shrink();
   }
@@ -89,18 +85,18 @@ class Setting {
   }
 
   /// Calls `visit` with each line and the start of its baseline, from the box's top left corner
-  /// with y down.
+  /// with y down. Baselines lie on whole pixels.
   template <class Visit>
   void ForEachLine(Visit visit) const {
     // Capitals look centred in a line when its baseline lies this far down.
     constexpr float kBaseline = 0.955f;
-    float y =
-        std::round((passage.box.y - Size().y) * (1 - passage.alignment.y) + fontSize * kBaseline);
+    float y = (passage.box.y - Size().y) * (1 - passage.alignment.y) + fontSize * kBaseline;
     for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {
       auto* line = static_cast<PangoLayoutLine*>(node->data);
       PangoRectangle extent;
       pango_layout_line_get_extents(line, nullptr, &extent);
-      visit(line, Vec2((passage.box.x - Pixels(extent.width)) * Alignment(), std::round(y)));
+      const Vec2 start((passage.box.x - Units(extent.width)) * Alignment(), y);
+      visit(line, glm::round(start * pixelsPerUnit) / pixelsPerUnit);
       y += fontSize * kLineHeight;
     }
   }
@@ -161,7 +157,7 @@ class Setting {
     PangoRectangle extent;
     pango_layout_get_extents(layout.get(), nullptr, &extent);
     const auto lines = static_cast<float>(pango_layout_get_line_count(layout.get()));
-    return {Pixels(extent.width), lines * fontSize * kLineHeight};
+    return {Units(extent.width), lines * fontSize * kLineHeight};
   }
 
   bool Fits() const {
@@ -178,13 +174,14 @@ class Setting {
   }
 
   const Passage& passage;
+  float pixelsPerUnit;
   Owned<PangoLayout, g_object_unref> layout;
   Owned<PangoFontDescription, pango_font_description_free> font;
   float fontSize = 0;
 };
 
 /// The whole pixels that get paint, from the box's top left corner with y down.
-Area InkOf(const Setting& setting, const Passage& passage) {
+Area InkOf(const Setting& setting, const Passage& passage, float pixelsPerUnit) {
   Vec2 low(INFINITY);
   Vec2 high(-INFINITY);
   setting.ForEachLine([&](PangoLayoutLine* line, Vec2 start) {
@@ -197,8 +194,8 @@ Area InkOf(const Setting& setting, const Passage& passage) {
   if (low.x > high.x) return {};
   const Vec2 shadow = passage.shadow * Vec2(1, -1);
   const float margin = passage.outline + 1;
-  low = glm::floor(glm::min(low, low + shadow) - margin);
-  const Vec2 size = glm::ceil(glm::max(high, high + shadow) + margin) - low;
+  low = glm::floor((glm::min(low, low + shadow) - margin) * pixelsPerUnit);
+  const Vec2 size = glm::ceil((glm::max(high, high + shadow) + margin) * pixelsPerUnit) - low;
   return {low.x, low.y, std::min(size.x, kLargestPicture), std::min(size.y, kLargestPicture)};
 }
 
@@ -242,28 +239,35 @@ void PaintLetters(cairo_t* cairo, const Setting& setting, const Passage& passage
 }  // namespace
 
 PassageMetrics Measure(const Passage& passage) {
-  return Setting(passage).Metrics();
+  return Setting(passage, 1).Metrics();
 }
 
-PassagePicture Paint(const Passage& passage) {
-  const Setting setting(passage);
-  const Area ink = InkOf(setting, passage);
-  const glm::ivec2 size(ink.Size());
-  PassagePicture picture{{ink.x, passage.box.y - ink.Max().y, ink.width, ink.height},
-                         std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
-  if (picture.pixels.empty()) return picture;
+PassagePicture Rasterize(const Passage& passage, float pixelsPerUnit) {
+  const Setting setting(passage, pixelsPerUnit);
+  const Area ink = InkOf(setting, passage, pixelsPerUnit);
+  render::Picture picture(static_cast<int>(ink.width), static_cast<int>(ink.height));
+  if (picture.pixels.empty()) return {};
 
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-      picture.pixels.data(), CAIRO_FORMAT_ARGB32, size.x, size.y, 4 * size.x));
+      &picture.pixels[0].r, CAIRO_FORMAT_ARGB32, picture.width, picture.height, 4 * picture.width));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   cairo_translate(cairo.get(), -ink.x, -ink.y);
+  cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
   PaintLetters(cairo.get(), setting, passage);
   cairo_surface_flush(surface.get());
   // Cairo's bytes are blue first.
-  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
-    std::swap(picture.pixels[i], picture.pixels[i + 2]);
-  }
-  return picture;
+  for (render::Pixel& pixel : picture.pixels) std::swap(pixel.r, pixel.b);
+
+  const Vec2 corner = Vec2(ink.x, -ink.Max().y) / pixelsPerUnit + Vec2(0, passage.box.y);
+  const Vec2 size = ink.Size() / pixelsPerUnit;
+  return {{corner.x, corner.y, size.x, size.y}, std::move(picture)};
+}
+
+void WarmUp(const std::string& face) {
+  facesInUse.insert(face);
+  const char* sample =
+      pango_language_get_sample_string(pango_language_from_string(language.c_str()));
+  Measure({.text = sample, .language = language, .face = face, .wrap = false});
 }
 
 const std::string& TextLanguage() {
@@ -272,9 +276,7 @@ const std::string& TextLanguage() {
 
 void SetTextLanguage(const std::string& newLanguage) {
   language = newLanguage;
-  PangoLanguage* tag = pango_language_from_string(language.c_str());
-  pango_context_set_language(Context(), tag);
-  Measure({.text = pango_language_get_sample_string(tag), .wrap = false});
+  for (const std::string& face : facesInUse) WarmUp(face);
 }
 
 }  // namespace ui

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Picture.h"
 
 namespace ui {
 
+inline constexpr const char* kDefaultFace = "Roboto Medium";
+
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-/// A text and all that decides how it is set. Lengths are in screen pixels.
+/// A text and all that decides how it is set. Lengths are in canvas units.
 struct Passage {
   /// Any bytes: what is not UTF-8 shows as a replacement mark.
   std::string text;
   /// Whether <b>, <i> and <color=...> are obeyed. Tags without a partner show as they are.
   bool markup = true;
+  /// Chooses the letter forms where scripts share characters.
+  std::string language = "en";
   /// A family with an optional weight and slant, such as "Roboto Heavy Italic".
-  std::string face = "Roboto";
+  std::string face = kDefaultFace;
   FontStyle style = FontStyle::Normal;
   float size = 24;
   /// When smaller than `size`, the text shrinks as far as this to fit the box.
@@ -46,17 +49,19 @@ struct PassageMetrics {
 };
 
 struct PassagePicture {
-  /// Whole pixels, from the box's bottom left corner. Empty when there is nothing to see.
+  /// From the box's bottom left corner. Empty when there is nothing to see.
   Area area;
-  /// Premultiplied RGBA, top row first.
-  std::vector<std::uint8_t> pixels;
+  /// Premultiplied.
+  render::Picture picture;
 };
 
 PassageMetrics Measure(const Passage& passage);
-PassagePicture Paint(const Passage& passage);
+PassagePicture Rasterize(const Passage& passage, float pixelsPerUnit);
 
-/// The language ("ja", "zh", ...) whose letter forms are used where scripts share characters.
-/// Setting it loads that language's fonts, so that its first text does not stall a frame.
+/// Loads what a face needs for the present language, so that its first text stalls no frame.
+void WarmUp(const std::string& face);
+
+/// The language ("ja", "zh", ...) in which all Text components are set.
 const std::string& TextLanguage();
 void SetTextLanguage(const std::string& language);
 

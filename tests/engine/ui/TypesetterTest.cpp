@@ -10,6 +10,10 @@ Passage Line(std::string text) {
   return {.text = std::move(text), .box = {400, 30}, .wrap = false};
 }
 
+render::Picture Paint(const Passage& passage) {
+  return Rasterize(passage, 1).picture;
+}
+
 TEST(Markup, OnlyTagsWithAPartnerAreTakenOut) {
   const std::pair<const char*, const char*> cases[] = {
       {"a <b>bold <i>move</i></b>", "a bold move"},
@@ -22,11 +26,11 @@ TEST(Markup, OnlyTagsWithAPartnerAreTakenOut) {
 }
 
 TEST(Typesetter, ColourMarkupColoursOnlyItsStretch) {
-  const PassagePicture picture = Paint(Line("<color=#FF0000>H</color>H"));
+  const render::Picture picture = Paint(Line("<color=#FF0000>H</color>H"));
   int red = 0;
   int white = 0;
-  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
-    if (picture.pixels[i] == 255) ++(picture.pixels[i + 2] == 0 ? red : white);
+  for (const render::Pixel pixel : picture.pixels) {
+    if (pixel.r == 255) ++(pixel.b == 0 ? red : white);
   }
   EXPECT_GT(red, 10);
   EXPECT_GT(white, 10);
@@ -45,7 +49,7 @@ TEST(Typesetter, TextWrapsShrinksAndReportsWhatStillDoesNotFit) {
 TEST(Typesetter, BadTextIsHarmlessAndMissingGlyphsAreReported) {
   EXPECT_FALSE(Paint(Line(std::string("a\xFF\xC3\0b", 5))).pixels.empty());
   EXPECT_TRUE(Paint(Line(" ")).pixels.empty());
-  EXPECT_LE(Paint(Line(std::string(100'000, 'W'))).area.width, 4096);
+  EXPECT_LE(Paint(Line(std::string(100'000, 'W'))).width, 4096);
   EXPECT_TRUE(Measure(Line("\U0010FFFD")).lacksGlyphs);
 }
 

@@ -1,0 +1,55 @@
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/AssetFiles.h"
+#include "engine/scene/Node.h"
+
+namespace ui {
+namespace {
+
+constexpr float kLongestSide = 2048;
+
+/// How much smaller or larger than needed a texture may be. This also keeps their number small.
+constexpr float kLeastDetail = 0.95f;
+constexpr float kMostDetail = 1.25f;
+
+std::unique_ptr<render::Texture> MakeTexture(render::Picture picture, bool mipmaps) {
+  picture.PremultiplyAlpha();
+  return std::make_unique<render::Texture>(std::move(picture),
+                                           render::Sampling{.mipmaps = mipmaps});
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& name) {
+  for (const char* extension : {".svg", ".png"}) {
+    const auto file = AssetFiles::Find("sprites/" + name + extension);
+    if (file) return std::make_shared<Sprite>(*file);
+  }
+  throw DataError("there is no sprites/" + name + ".svg or .png");
+}
+
+Sprite::Sprite(std::string path) : file(std::move(path)) {
+  textures.push_back(MakeTexture(render::Picture::Load(file), !IsVector()));
+  size = {textures[0]->Width(), textures[0]->Height()};
+}
+
+Sprite::~Sprite() = default;
+
+render::Texture& Sprite::TextureAt(float scale) {
+  if (!IsVector()) return *textures[0];
+  const float longest = std::max(size.x, size.y);
+  const float needed = std::clamp(longest * scale, std::min(longest, 16.f), kLongestSide);
+  for (const auto& texture : textures) {
+    const float detail = static_cast<float>(std::max(texture->Width(), texture->Height())) / needed;
+    if (detail >= kLeastDetail && detail <= kMostDetail) return *texture;
+  }
+  // The picture keeps its shape and is rounded up, so the slack leaves it at a whole size.
+  const glm::ivec2 pixels(glm::ceil(size * (std::round(needed) / longest) - 0.01f));
+  textures.push_back(MakeTexture(render::Picture::LoadSvg(file, pixels.x, pixels.y), false));
+  return *textures.back();
+}
+
+}  // namespace ui
