@@ -13,6 +13,10 @@ pkg_check_modules(SystemLibraries REQUIRED IMPORTED_TARGET
   yaml-cpp pugixml sqlite3 libcurl icu-uc icu-i18n
   sdl2 SDL2_image glesv2 pangocairo bullet openal sndfile theoradec ogg)
 
+find_package(Java 17 REQUIRED COMPONENTS Development)
+include(UseJava)
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all,-path -Werror)
+
 # Only the headers: the JVM itself is loaded on demand.
 find_path(JNI_INCLUDE_DIR jni.h HINTS $ENV{JAVA_HOME}/include /usr/lib/jvm/default-java/include
           REQUIRED)

@@ -5,6 +5,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Output.h"
+#include "engine/java/Java.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/AssetFiles.h"
 
@@ -19,10 +23,39 @@ void OpenAssets(const std::vector<std::string>& folders) {
   AssetFiles::SetFolders(folders);
 }
 
+void DescribeDevice(const Engine::Options& options) {
+  Device::Facts& device = Device::Current();
+  device.appVersion = options.appVersion;
+  device.safeArea = options.safeArea;
+  if (!options.deviceId.empty()) device.id = options.deviceId;
+  if (options.isOnline) {
+    using enum Device::Reachability;
+    device.reachability = *options.isOnline ? LocalAreaNetwork : NotReachable;
+  }
+  if (options.window.visible) device.browser = Device::LaunchSystemBrowser;
+}
+
+/// The settings store, web requests and the plug-ins. Added first, so that it ends last.
+class PlatformSystem final : public System {
+ public:
+  explicit PlatformSystem(const Engine::Options& options) {
+    if (!options.plugins.empty()) Java::Start(options.plugins);
+    Settings::Open(options.dataFolder);
+  }
+  ~PlatformSystem() override {
+    Java::Stop();
+    Settings::Close();
+  }
+
+  void BeginFrame() override { Http::Poll(); }
+};
+
 }  // namespace
 
 Engine::Engine(const Options& options) {
   OpenAssets(options.assetFolders);
+  DescribeDevice(options);
+  loop.Add<PlatformSystem>(options);
   Window::Configure(options.window);
   if (options.window.visible) Window::Open();
   loop.Add<render::RenderSystem>();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Strings.h"
+#include "engine/platform/Http.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
 
@@ -98,7 +99,7 @@ void Driver::RunFrame() {
   frameTimes.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
 
   // A server answers, and a request times out, by the wall clock.
-  if (/*HTTP*/ false) std::this_thread::sleep_until(start + frame);
+  if (Http::InFlight()) std::this_thread::sleep_until(start + frame);
 }
 
 void Driver::RunFor(double seconds) {

@@ -57,10 +57,8 @@ Reachability RealReachability() {
 }  // namespace
 
 Facts& Current() {
-  static Facts facts{.language = LanguageOfCulture(),
-                     .country = Culture::CountryCode(),
-                     .id = Identifier(),
-                     .appVersion = SWITCHBACK_VERSION};
+  static Facts facts{
+      .language = LanguageOfCulture(), .country = Culture::CountryCode(), .id = Identifier()};
   return facts;
 }
 

@@ -34,6 +34,8 @@ struct Facts {
   std::string appVersion;
   bool isEditor = false;
   bool isMobile = false;
+  /// Set where the streaming assets lie in a package and have to be requested.
+  std::string streamingAssetsUrl;
 
   /// Set by the game to keep the screen awake; the window obeys it.
   bool neverSleep = false;
@@ -43,7 +45,7 @@ struct Facts {
   std::function<void(const std::string& url)> browser;
 };
 
-/// Starts out with this machine's language, country and identifier, and the build's version.
+/// Starts out with this machine's language, country and identifier.
 Facts& Current();
 
 Vec2 ScreenSize();
