@@ -1,0 +1,1 @@
+"""The track maker: turns the descriptions in courses/ into models and templates."""

@@ -1,0 +1,13 @@
+"""The things that stand beside the road.
+
+A prop is a function from a random generator to a coloured mesh that stands on the origin, reaches a
+little below it so as not to float on a slope, and shows its front to a rider who looks along z.
+"""
+
+from . import buildings, nature, race, transport
+from .kit import PROPS, sagging, wire
+from .transport import PYLON_HEIGHT
+
+
+def make(name, rng):
+    return PROPS[name](rng)
