@@ -14,6 +14,11 @@ RIDE = Pose(
     hand_l=(-0.27, -0.34, -0.12), hand_r=(0.25, -0.31, -0.22), elbow_l=(-0.6, 0.6, -1), elbow_r=(0.6, 0.6, -1),
     tail=(42, 0, 0),
 )
+TUCK = RIDE.but(
+    hips=(-0.05, 0.75, -0.12), pelvis=(36, 32, 0), chest=(54, 10, 0), head=(8, 0, 0),
+    hand_l=(-0.22, -0.22, -0.35), hand_r=(0.18, -0.2, -0.38), elbow_l=(-0.6, 1, -0.4), elbow_r=(0.6, 1, -0.4),
+    tail=(55, 0, 0),
+)
 LEAN_LEFT = RIDE.but(
     hips=(-0.30, 0.66, -0.08), pelvis=(22, 26, 20), chest=(34, -14, 24), head=(4, -18, 8),
     hand_l=(-0.33, -0.37, -0.04), hand_r=(0.36, 0.10, 0.24), elbow_r=(1, -0.4, -0.6), wrist_l=(0, 0, -35),
@@ -30,6 +35,10 @@ BRAKE = RIDE.but(
     hand_l=(-0.45, -0.08, 0.12), hand_r=(0.45, -0.10, 0.10), elbow_l=(0, -0.6, -1), elbow_r=(0, -0.6, -1),
     tail=(10, 0, 0),
 )
+BRAKE_LEFT = BRAKE.plus(hips=(-0.1, -0.07, 0), pelvis=(0, -8, 10), chest=(6, -16, 20), head=(0, -18, 6),
+                        hand_l=(0.06, -0.2, 0), hand_r=(-0.03, 0.24, 0))
+BRAKE_RIGHT = BRAKE.plus(hips=(0.16, -0.05, 0), pelvis=(0, 8, -10), chest=(6, 16, -22), head=(0, 18, -6),
+                         hand_l=(0.03, 0.24, 0), hand_r=(-0.06, -0.2, 0))
 READY = RIDE.but(
     hips=(0.06, 0.83, -0.04), pelvis=(16, 10, 0), chest=(28, 2, 0), foot_r=(0.26, 0, -0.16), sole_r=(12, 10, 0),
     hand_l=(-0.14, -0.36, -0.14), hand_r=(0.10, -0.30, 0.22), elbow_l=(-0.5, 0.3, -1), elbow_r=(0.5, -0.5, -1),
@@ -152,11 +161,11 @@ def grooving():
 
 
 def clips(idles, skeleton):
+    stances = {"Ride": RIDE, "Tuck": TUCK, "LeanLeft": LEAN_LEFT, "LeanRight": LEAN_RIGHT,
+               "Brake": BRAKE, "BrakeLeft": BRAKE_LEFT, "BrakeRight": BRAKE_RIGHT}
     motions = {f"Idle_{name}": (6.0, idle()) for name, idle in idles.items()} | {
         "Ready": (1.0, _ready), "Push": (1.3, _push()),
-        "Ride": (_RIDE_SECONDS, _in_the_wind(RIDE)), "Brake": (_RIDE_SECONDS, _in_the_wind(BRAKE)),
-        "LeanLeft": (_RIDE_SECONDS, _in_the_wind(LEAN_LEFT)),
-        "LeanRight": (_RIDE_SECONDS, _in_the_wind(LEAN_RIGHT)),
+        **{name: (_RIDE_SECONDS, _in_the_wind(pose)) for name, pose in stances.items()},
         "AttackL1": (0.62, _attack(-1, *_SWEEP)), "AttackL2": (0.62, _attack(-1, *_CHOP)),
         "AttackR1": (0.62, _attack(1, *_SWEEP)), "AttackR2": (0.62, _attack(1, *_CHOP)),
     }
