@@ -5,12 +5,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Output.h"
+#include "engine/input/InputSystem.h"
 #include "engine/java/Java.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/AssetFiles.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ Engine::Engine(const Options& options) {
   Window::Configure(options.window);
   if (options.window.visible) Window::Open();
   loop.Add<render::RenderSystem>();
+  loop.Add<input::InputSystem>();
+  loop.Add<ui::UiSystem>();
   loop.Add<animation::AnimationSystem>();
   if (options.window.visible) loop.Add<audio::Output>(audio::Output::Target::Speakers);
 }

@@ -32,7 +32,7 @@ class Selectable : public Element, public PressReceiver, public HoverReceiver {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerEnter(const PointerEvent&) override { ++pointersOver; }
-  void OnPointerExit(const PointerEvent&) override { --pointersOver; }
+  void OnPointerExit(const PointerEvent&) override { pointersOver = glm::max(pointersOver - 1, 0); }
 
   float pressedScale = 0.95f;
 
