@@ -6,11 +6,17 @@
 
 #include "engine/render/SurfaceShader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleSieve.h"
+#include "engine/render/Window.h"
 
 namespace render {
 namespace {
 
 using Stage = DrawItem::Stage;
+
+/// A software rasterizer's threads stand idle until a flush; with one now and then, they fill in
+/// the near things while this thread still works on the far ones.
+constexpr std::size_t kTrianglesPerFlush = 4000;
 
 void Switch(GLenum feature, bool on) {
   (on ? glEnable : glDisable)(feature);
@@ -27,9 +33,26 @@ ShaderFeatures FeaturesOf(const DrawItem& item) {
           .masked = item.surface->alpha == Alpha::Mask};
 }
 
+bool IsMirrored(const DrawItem& item) {
+  return glm::determinant(glm::mat3(item.transform)) < 0;
+}
+
+std::span<const unsigned> VisibleIndices(const DrawItem& item, const View& view) {
+  static TriangleSieve sieve;
+  if (item.stage != Stage::Solid || !item.jointRows.empty()) return item.geometry->Indices();
+  // No two samples of a pixel share a column or a row.
+  const int samples = Window::Msaa() > 0 ? std::max(Window::Msaa(), 4) : 1;
+  const bool mirrored = IsMirrored(item);
+  const bool both = item.surface->doubleSided;
+  return sieve.Sift(*item.geometry, view.worldToClip * item.transform, Window::Size() * samples,
+                    {.clockwise = both || !mirrored, .counterClockwise = both || mirrored});
+}
+
 void SetState(const DrawItem& item) {
-  const bool mirrored = glm::determinant(glm::mat3(item.transform)) < 0;
-  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glFrontFace(IsMirrored(item) ? GL_CCW : GL_CW);
   Switch(GL_CULL_FACE, !item.surface->doubleSided);
   Switch(GL_BLEND, item.surface->alpha == Alpha::Blend);
   glDepthMask(item.stage == Stage::Solid);
@@ -80,28 +103,30 @@ bool View::Sees(const Bounds& bounds, float maxDistance) const {
 
 void DrawList::Draw() {
   std::ranges::stable_sort(items, {}, Rank);
-  Draw(std::numeric_limits<std::size_t>::max());
+  std::size_t unflushed = 0;
+  for (const DrawItem& item : items) {
+    const std::span<const unsigned> indices = VisibleIndices(item, view);
+    if (!indices.empty()) Draw(item, indices);
+    unflushed += indices.size() / 3;
+    if (unflushed < kTrianglesPerFlush) continue;
+    glFlush();
+    unflushed = 0;
+  }
 }
 
 void DrawList::Rehearse() {
-  Draw(3);
+  for (const DrawItem& item : items) Draw(item, std::span(item.geometry->Indices()).first(3));
 }
 
-void DrawList::Draw(std::size_t indexLimit) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  const Program* current = nullptr;
-  for (const DrawItem& item : items) {
-    Program& shader = SurfaceShader(FeaturesOf(item));
-    if (std::exchange(current, &shader) != &shader) {
-      shader.Use();
-      SetScene(shader, view, light, fog);
-    }
-    SetState(item);
-    SetItem(shader, item, fog);
-    item.geometry->Draw(std::min(indexLimit, item.geometry->Indices().size()));
+void DrawList::Draw(const DrawItem& item, std::span<const unsigned> indices) {
+  Program& shader = SurfaceShader(FeaturesOf(item));
+  if (std::exchange(currentShader, &shader) != &shader) {
+    shader.Use();
+    SetScene(shader, view, light, fog);
   }
+  SetState(item);
+  SetItem(shader, item, fog);
+  item.geometry->Draw(indices);
 }
 
 }  // namespace render

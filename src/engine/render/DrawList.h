@@ -61,11 +61,12 @@ class DrawList {
   const View view;
 
  private:
-  void Draw(std::size_t indexLimit);
+  void Draw(const DrawItem& item, std::span<const unsigned> indices);
 
   Light light;
   Fog fog;
   std::vector<DrawItem> items;
+  const Program* currentShader = nullptr;
 };
 
 }  // namespace render

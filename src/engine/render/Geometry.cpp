@@ -74,9 +74,10 @@ void Vertices::JoinRows(unsigned columns) {
   }
 }
 
-void Geometry::Draw(std::size_t indexCount) const {
+void Geometry::Draw(std::span<const unsigned> indices) const {
   if (!buffer) Upload();
-  buffer->Draw(vertices.shape, 0, indexCount);
+  buffer->SetIndices(indices);
+  buffer->Draw(vertices.shape, 0, indices.size());
 }
 
 void Geometry::Upload() const {
@@ -89,7 +90,6 @@ void Geometry::Upload() const {
   fields.Add(4, 4, Byte, vertices.joints);
   fields.Add(5, 4, UnitByte, vertices.weights);
   buffer = fields.Upload(vertices.positions.size());
-  buffer->SetIndices(vertices.indices);
   vertices = {.positions = std::move(vertices.positions),
               .indices = std::move(vertices.indices),
               .shape = vertices.shape};

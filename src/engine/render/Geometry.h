@@ -61,8 +61,8 @@ class Geometry {
   const std::vector<Vec3>& Positions() const { return vertices.positions; }
   const std::vector<unsigned>& Indices() const { return vertices.indices; }
 
-  /// Draws the first `indexCount` indices with the current program.
-  void Draw(std::size_t indexCount) const;
+  /// Draws some or all of its shapes with the current program.
+  void Draw(std::span<const unsigned> indices) const;
 
  private:
   void Upload() const;

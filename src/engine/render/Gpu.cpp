@@ -163,7 +163,7 @@ void VertexBuffer::SetIndices(std::span<const unsigned> values) {
   Bind();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(values)), values.data(),
-               GL_STATIC_DRAW);
+               GL_STREAM_DRAW);
 }
 
 void VertexBuffer::Draw(Shape shape, std::size_t first, std::size_t count) {
