@@ -53,6 +53,16 @@ void Animator::OnCreate() {
 
 void Animator::OnEnable() {
   Rostered::OnEnable();
+  if (hasStarted) Repose();
+}
+
+/// The first pose waits until here, so that the bones' own components are created in the rest pose.
+void Animator::OnStart() {
+  hasStarted = true;
+  Repose();
+}
+
+void Animator::Repose() {
   if (!state) return;
   fadeLeft = 0;
   ComputePose();

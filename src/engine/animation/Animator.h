@@ -34,6 +34,8 @@ class Animator final : public Rostered<Animator> {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnStart() override;
+  void Repose();
   void FindBones();
   void SmoothFloats(float seconds);
   void AdvanceState(float seconds);
@@ -47,6 +49,7 @@ class Animator final : public Rostered<Animator> {
   std::map<std::string, float> floats;
 
   const State* state = nullptr;
+  bool hasStarted = false;
   /// Seconds of clip time since the state began.
   float stateTime = 0;
   /// Seconds for which `fadingPose` still shows.
