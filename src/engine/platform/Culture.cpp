@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <cmath>
@@ -128,11 +129,27 @@ std::string ToLower(std::string_view text) {
   return ToUtf8(FromUtf8(text).toLower(Current().locale));
 }
 
+std::string FoldCase(std::string_view text) {
+  return ToUtf8(FromUtf8(text).foldCase());
+}
+
 std::string FirstToUpper(std::string_view text) {
   const icu::UnicodeString whole = FromUtf8(text);
   const int rest = whole.moveIndex32(0, 1);
   return ToUtf8(icu::UnicodeString(whole, 0, rest).toUpper(Current().locale) +
                 whole.tempSubString(rest));
+}
+
+size_t WordsLength(std::string_view text) {
+  constexpr std::uint32_t kWordCategories =
+      U_GC_L_MASK | U_GC_MN_MASK | U_GC_ND_MASK | U_GC_PC_MASK;
+  size_t length = 0;
+  for (size_t next = 0; next < text.size(); length = next) {
+    UChar32 character = 0;
+    U8_NEXT_OR_FFFD(text.data(), next, text.size(), character);
+    if (!(U_GET_GC_MASK(character) & kWordCategories) && !u_isUWhiteSpace(character)) break;
+  }
+  return length;
 }
 
 std::string RepairUtf8(std::string_view bytes) {

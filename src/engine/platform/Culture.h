@@ -33,8 +33,14 @@ std::optional<float> ParseFloat(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+/// The same for texts that differ only in letter case, whatever the locale.
+std::string FoldCase(std::string_view text);
+
 /// Upper-cases the first character and keeps the rest.
 std::string FirstToUpper(std::string_view text);
+
+/// The length in bytes of the letters, digits, underscores and white space that begin `text`.
+size_t WordsLength(std::string_view text);
 
 /// `bytes` with U+FFFD in place of each sequence that is not UTF-8.
 std::string RepairUtf8(std::string_view bytes);

@@ -96,7 +96,7 @@ void ApplyConfigurations(const Configuration& chosen) {
 
 void CheckingConfigurations() {
   const std::optional<Configuration> chosen =
-      Handler::internet ? ChooseByAnswer(Handler::default_storage_config_load) : std::nullopt;
+      Handler::internet ? ChooseByAnswer(*Handler::default_storage_config_load) : std::nullopt;
   Handler::internet = chosen.has_value();
   ApplyConfigurations(chosen ? *chosen : ChooseWithoutAnswer());
 }

@@ -29,8 +29,8 @@ class HuxconfigsHandler final : public Component {
   /// The configuration in force: one object per provider, with its settings under "config".
   static inline Json jsonNode;
   static inline std::string default_storage_config;
-  /// The body of the server's answer; empty when none came.
-  static inline std::string default_storage_config_load;
+  /// The body of the server's answer, when one came.
+  static inline std::optional<std::string> default_storage_config_load;
   /// A string node with the JSON text of the answer's "appmedia"."children".
   static inline Json appmediaJson;
 

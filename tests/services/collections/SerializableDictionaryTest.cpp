@@ -1,0 +1,24 @@
+#include "services/collections/SerializableDictionary.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using Dictionary = SceneTest;
+using ByObject = SerializableDictionary<Ref<SceneObject>, int>;
+
+TEST_F(Dictionary, KeepsTheFilesOrderAndRefusesARepeatedKey) {
+  LoadScene("[{name: A}, {name: B}]");
+  const auto read = [](const char* yaml) {
+    return Fields::Read<ByObject>(Node::Parse(yaml, "test"), &ObjectAt("A"));
+  };
+
+  ByObject table = read("{/B: 2, /A: 1}");
+  EXPECT_THAT(table.Values(), testing::ElementsAre(2, 1));
+  EXPECT_EQ(table[&ObjectAt("A")], 1);
+  EXPECT_THROW(table.Add(&ObjectAt("A"), 3), std::invalid_argument);
+  EXPECT_TRUE(table.Remove(Ref<SceneObject>(&ObjectAt("A"))));
+  EXPECT_THROW(table[&ObjectAt("A")], std::out_of_range);
+  EXPECT_THROW(read("{/A: 1, .: 2}"), DataError);
+}
+
+}  // namespace
