@@ -32,7 +32,12 @@ std::string TempFolder::Read(const std::string& relative) const {
 }
 
 void TempFolder::LinkShippedAssets() const {
-  fs::copy(BuildInfo::kSourceAssets, path,
-           fs::copy_options::recursive | fs::copy_options::create_symlinks |
-               fs::copy_options::skip_existing);
+  for (const auto& shipped : fs::recursive_directory_iterator(BuildInfo::kSourceAssets)) {
+    const fs::path own = path / shipped.path().lexically_relative(BuildInfo::kSourceAssets);
+    if (shipped.is_directory()) {
+      fs::create_directory(own);
+    } else if (!fs::exists(own)) {
+      fs::create_symlink(shipped.path(), own);
+    }
+  }
 }
