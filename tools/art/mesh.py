@@ -97,7 +97,10 @@ class Mesh:
         return self.positions[self.faces].mean(axis=1)
 
     def face_normals(self):
-        return unit(self._face_areas())
+        return unit(self._face_vectors())
+
+    def face_areas(self):
+        return np.linalg.norm(self._face_vectors(), axis=1) / 2
 
     def flat(self):
         return self.unwelded().but(normals=np.repeat(self.face_normals(), 3, axis=0))
@@ -106,7 +109,7 @@ class Mesh:
         """Averages the normals of all triangles that meet in a place."""
         _, place = np.unique(self.positions.round(6) + 0.0, axis=0, return_inverse=True)
         sums = np.zeros_like(self.positions)
-        np.add.at(sums, place[self.faces], self._face_areas()[:, None, :])
+        np.add.at(sums, place[self.faces], self._face_vectors()[:, None, :])
         return self.but(normals=unit(sums[place]))
 
     def unwelded(self):
@@ -125,9 +128,9 @@ class Mesh:
         return self._taking(used, index)
 
     def without_slivers(self):
-        return self.only(np.linalg.norm(self._face_areas(), axis=1) > 1e-12)
+        return self.only(self.face_areas() > 5e-13)
 
-    def _face_areas(self):
+    def _face_vectors(self):
         a, b, c = self.positions[self.faces].transpose(1, 0, 2)
         return np.cross(b - a, c - a)
 

@@ -6,21 +6,21 @@ import numpy as np
 
 import mesh
 from riders.cloth import WHITE, made_of, patchwork
-from riders.skeleton import ANKLE, FOREARM, SHIN, THIGH, UPPER_ARM, Skeleton
-from space import UP, lerp, vec
+from riders.skeleton import ANKLE, FOREARM, SHIN, SIDES, THIGH, UPPER_ARM, Skeleton
+from space import UP, lerp, smoothstep, vec
 
 ELBOW, WRIST, KNEE, CUFF = UPPER_ARM, UPPER_ARM + FOREARM, THIGH, THIGH + SHIN
 
 # Profiles are rows of (distance along the part, half width, depth in front, depth behind).
 _TRUNK_HEIGHTS = (0.80, 0.84, 0.92, 1.0, 1.08, 1.17, 1.26, 1.345, 1.40, 1.435, 1.46, 1.57)
 _ARM = np.array([
-    (-0.06, 0.01, 0.02, 0.02), (-0.04, 0.036, 0.046, 0.046), (0.0, 0.051, 0.057, 0.057),
+    (-0.06, 0.01, 0.02, 0.02), (-0.04, 0.036, 0.046, 0.046), (0.0, 0.053, 0.057, 0.057),
     (0.06, 0.053, 0.055, 0.055), (0.14, 0.047, 0.053, 0.050), (0.225, 0.040, 0.041, 0.043),
     (0.27, 0.039, 0.037, 0.043), (0.315, 0.043, 0.044, 0.044), (0.40, 0.037, 0.040, 0.039),
     (0.50, 0.026, 0.030, 0.030), (0.53, 0.024, 0.030, 0.030),
 ])
 _LEG = np.array([
-    (-0.085, 0.04, 0.04, 0.05), (-0.04, 0.068, 0.074, 0.088), (0.03, 0.078, 0.083, 0.096),
+    (-0.085, 0.045, 0.05, 0.06), (-0.04, 0.068, 0.078, 0.092), (0.03, 0.08, 0.086, 0.1),
     (0.13, 0.079, 0.086, 0.087), (0.26, 0.068, 0.075, 0.070), (0.36, 0.056, 0.062, 0.055),
     (0.41, 0.054, 0.063, 0.050), (0.46, 0.053, 0.055, 0.058), (0.55, 0.056, 0.052, 0.070),
     (0.68, 0.041, 0.042, 0.046), (0.82, 0.034, 0.037, 0.038),
@@ -40,26 +40,26 @@ class Build:
 
 
 ATHLETIC = Build(
-    widths=(30, 120, 156, 146, 141, 152, 170, 178, 138, 82, 54, 52),
-    fronts=(30, 72, 94, 94, 94, 102, 112, 98, 72, 54, 50, 54),
+    widths=(30, 112, 158, 146, 141, 152, 170, 178, 150, 82, 54, 52),
+    fronts=(30, 66, 90, 94, 94, 102, 112, 98, 72, 54, 50, 54),
     backs=(40, 88, 110, 94, 86, 92, 102, 100, 82, 66, 54, 48),
     shoulder=0.174, arms=1.05, legs=1.0,
 )
 BURLY = Build(
-    widths=(30, 132, 174, 176, 180, 192, 212, 218, 172, 112, 78, 70),
-    fronts=(30, 84, 114, 130, 136, 134, 140, 122, 90, 68, 64, 66),
+    widths=(30, 124, 176, 176, 180, 192, 212, 218, 186, 112, 78, 70),
+    fronts=(30, 76, 108, 130, 136, 134, 140, 122, 90, 68, 64, 66),
     backs=(40, 96, 120, 108, 104, 112, 124, 122, 104, 84, 70, 62),
     shoulder=0.212, arms=1.38, legs=1.16,
 )
 SLIM = Build(
-    widths=(30, 120, 156, 132, 108, 116, 134, 144, 112, 62, 42, 42),
-    fronts=(30, 68, 86, 80, 76, 88, 118, 88, 60, 44, 40, 44),
+    widths=(30, 112, 158, 132, 108, 116, 134, 144, 120, 60, 42, 42),
+    fronts=(30, 62, 84, 80, 76, 88, 118, 88, 60, 44, 40, 44),
     backs=(40, 90, 112, 88, 70, 76, 84, 82, 68, 54, 44, 40),
     shoulder=0.144, arms=0.84, legs=0.95,
 )
 CURVY = Build(
-    widths=(30, 128, 168, 144, 116, 124, 142, 152, 118, 66, 45, 44),
-    fronts=(30, 72, 90, 86, 80, 94, 128, 94, 62, 46, 42, 46),
+    widths=(30, 118, 168, 144, 116, 124, 142, 152, 128, 64, 45, 44),
+    fronts=(30, 66, 88, 86, 80, 94, 128, 94, 62, 46, 42, 46),
     backs=(40, 98, 124, 96, 74, 80, 88, 86, 72, 56, 46, 42),
     shoulder=0.152, arms=0.92, legs=1.04,
 )
@@ -125,11 +125,18 @@ class Body:
     def trunk(self, *bands):
         """Bands run upwards in 16 columns; the neck above them is bare."""
         bands = (*bands, Band(_TRUNK_HEIGHTS[-1], self.skin))
-        return [self.on_trunk(part) for part in _covered(self.profile, bands, 16, 0.85)]
+        return [self._on_trunk(part) for part in _covered(self.profile, bands, 16, 0.85)]
 
-    def on_trunk(self, part):
+    def _on_trunk(self, part):
         handovers = ("Spine", 0.96, 1.1), ("Chest", 1.1, 1.25), ("Neck", 1.42, 1.48), ("Head", 1.49, 1.56)
-        return part.but(weights=self.skeleton.weights(part.positions[:, 1], "Hips", *handovers))
+        x, y, _ = part.positions.T
+        weights = self.skeleton.weights(y, "Hips", *handovers)
+        for side, sign in SIDES.items():
+            shoulder = smoothstep(0.55, 1.1, sign * x / self.build.shoulder) * smoothstep(1.27, 1.38, y)
+            seat = smoothstep(-0.05, 0.06, sign * x) * smoothstep(0.97, 0.83, y)
+            weights = self.skeleton.handed_over(weights, "Shoulder" + side, 0.5 * shoulder)
+            weights = self.skeleton.handed_over(weights, "Thigh" + side, 0.35 * seat)
+        return part.but(weights=weights)
 
     def collar(self, height, thickness, cloth, sag=0.02):
         """A roll of cloth round the neck, lower in front."""
@@ -143,12 +150,13 @@ class Body:
     def arms(self, *bands):
         """Bands run from the shoulder in 10 columns; what lies beyond them is bare."""
         handovers = ("ForearmR", ELBOW - 0.055, ELBOW + 0.055), ("HandR", WRIST - 0.02, WRIST + 0.02)
+        shoulder = ("ShoulderR", -0.09, 0.04), ("UpperArmR", -0.02, 0.24)
         profile = _ARM * (1, *[self.build.arms] * 3)
-        profile[:2, 0] *= self.build.arms
-        return self._limbs(profile, bands, "UpperArmR", ("Chest", ("UpperArmR", -0.075, 0.05), *handovers))
+        profile[:3, 1] = _ARM[:3, 1] * lerp(1, self.build.arms, 0.4)
+        return self._limbs(profile, bands, "UpperArmR", ("Chest", *shoulder, *handovers))
 
     def legs(self, *bands):
-        handovers = ("ThighR", -0.09, 0.07), ("ShinR", KNEE - 0.07, KNEE + 0.07), ("FootR", 0.77, 0.85)
+        handovers = ("ThighR", -0.09, 0.09), ("ShinR", KNEE - 0.07, KNEE + 0.07), ("FootR", 0.74, 0.83)
         return self._limbs(_LEG * (1, *[self.build.legs] * 3), bands, "ThighR", ("Hips", *handovers))
 
     def _limbs(self, profile, bands, root, chain):
@@ -179,13 +187,13 @@ class Body:
         return self.pair([part.scaled(lerp(1, self.build.arms, 0.6)) for part in parts], "HandR")
 
     def shoes(self, upper, sole=WHITE, toe=WHITE):
-        rows = ((-0.078, 0.024, 0.085), (-0.06, 0.046, 0.115), (0.0, 0.052, 0.125), (0.05, 0.054, 0.112),
-                (0.09, 0.058, 0.086), (0.135, 0.058, 0.072), (0.18, 0.046, 0.062), (0.2, 0.022, 0.044))
+        rows = ((-0.079, 0, 0.08), (-0.078, 0.024, 0.085), (-0.06, 0.046, 0.115), (0.0, 0.052, 0.125), (0.05, 0.054, 0.112),
+                (0.09, 0.058, 0.086), (0.135, 0.058, 0.072), (0.18, 0.046, 0.062), (0.2, 0.022, 0.044), (0.201, 0, 0.03))
         rings = []
         for z, width, top in rows:
             half = [(width, 0), (width * 1.04, 0.028), (width * 0.88, lerp(0.028, top, 0.68)), (width * 0.4, top)]
             rings.append([(x, y, z) for x, y in half] + [(-x, y, z) for x, y in half[::-1]])
-        shoe = mesh.loft(rings)
+        shoe = mesh.loft(rings, caps=False)
         cloths = [sole if y < 0.028 else toe if z > 0.135 else upper for _, y, z in shoe.face_centers()]
         laces = [mesh.box((0.052, 0.007, 0.011)).placed((0, y, z), (30, 0, 0))
                  for y, z in ((0.108, 0.057), (0.095, 0.078), (0.084, 0.1))]

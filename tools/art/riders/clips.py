@@ -10,13 +10,13 @@ _RIDE_SECONDS = 1.6
 
 RIDE = Pose(
     hips=(-0.06, 0.80, -0.10), pelvis=(26, 36, 0), chest=(42, 12, 0), head=(4, 0, 0),
-    foot_l=(0.02, DECK, 0.28), sole_l=(0, 22, 0), foot_r=(0.04, DECK, -0.25), sole_r=(0, 58, 0),
+    foot_l=(0.02, DECK, 0.28), sole_l=(0, 22, 0), foot_r=(0.035, DECK, -0.22), sole_r=(0, 46, 0),
     hand_l=(-0.27, -0.34, -0.12), hand_r=(0.25, -0.31, -0.22), elbow_l=(-0.6, 0.6, -1), elbow_r=(0.6, 0.6, -1),
     tail=(42, 0, 0),
 )
 TUCK = RIDE.but(
-    hips=(-0.05, 0.75, -0.12), pelvis=(36, 32, 0), chest=(54, 10, 0), head=(8, 0, 0),
-    hand_l=(-0.22, -0.22, -0.35), hand_r=(0.18, -0.2, -0.38), elbow_l=(-0.6, 1, -0.4), elbow_r=(0.6, 1, -0.4),
+    hips=(-0.05, 0.77, -0.15), pelvis=(36, 32, 0), chest=(54, 10, 0), head=(8, 0, 0),
+    hand_l=(-0.26, -0.23, -0.35), hand_r=(0.22, -0.21, -0.39), elbow_l=(-0.3, 1, -0.7), elbow_r=(0.3, 1, -0.7),
     tail=(55, 0, 0),
 )
 LEAN_LEFT = RIDE.but(
@@ -92,7 +92,7 @@ def _attack(sign, *swing):
         poses.append(RIDE.but(
             hips=(-0.04 + sign * 0.17 * lunge, 0.86 - 0.04 * lunge, -0.06),
             pelvis=(12, 30 + sign * twist * 0.3, -sign * 8 * lunge),
-            chest=(14, 8 + sign * twist, -sign * 20 * lunge), head=(4, sign * 50, 0),
+            chest=(14, 8 + sign * twist, -sign * 20 * lunge), head=(4, sign * (28 + twist * 0.4), -sign * 8 * lunge),
             **{f"hand_{arm}": np.multiply(hand, (sign, 1, 1)), f"aim_{arm}": np.multiply(aim, (sign, 1, 1)),
                f"elbow_{arm}": (sign * 0.3, -1, -0.6), f"hand_{other}": (-sign * 0.38, -0.18 + 0.16 * lunge, 0.1)},
         ))
@@ -129,14 +129,14 @@ _RIGHT_ON_HIP = {"hand_r": (0.05, -0.34, 0.03), "elbow_r": (1, 0, -0.35), "wrist
 
 def easy_going():
     rest = _standing(**_LEFT_ON_HIP)
-    scout = _standing(**_LEFT_ON_HIP, hand_r=(-0.01, 0.26, 0.2), elbow_r=(1, -0.2, 0.2), wrist_r=(0, -60, -45))
+    scout = _standing(**_LEFT_ON_HIP, hand_r=(0.0, 0.29, 0.2), elbow_r=(1, -0.2, 0.5), wrist_r=(0, 0, -25))
     return _breathing(keyed((0, rest), (2.2, rest), (2.8, scout.plus(head=(-5, -16, 0), chest=(3, -6, 0))),
                             (4.2, scout.plus(head=(-5, 14, 0), chest=(3, 6, 0))), (5.0, rest), (6, rest)))
 
 
 def waving():
     rest = _standing(**_LEFT_ON_HIP)
-    waves = [_standing(**_LEFT_ON_HIP, hand_r=(x, 0.2, 0.12), elbow_r=(1, -1, 0), wrist_r=(0, -70, 0))
+    waves = [_standing(**_LEFT_ON_HIP, hand_r=(x, 0.2, 0.12), elbow_r=(1, -1, 0), wrist_r=(0, 0, 15))
              .plus(head=(0, 0, 7)) for x in (0.19, 0.32)]
     return _breathing(keyed((0, rest), (2.2, rest), *((2.7 + 0.25 * i, waves[i % 2]) for i in range(6)),
                             (4.6, rest), (6, rest)))
@@ -146,7 +146,7 @@ def flexing():
     rest = _standing(hand_l=(-0.15, -0.45, 0.07), hand_r=(0.15, -0.45, 0.07))
     rising = _standing(hand_l=(-0.3, -0.15, 0.25), hand_r=(0.3, -0.15, 0.25), elbow_l=(-1, -1, -0.5), elbow_r=(1, -1, -0.5))
     flex = _standing(hand_l=(-0.23, 0.22, 0.05), hand_r=(0.23, 0.22, 0.05), elbow_l=(-1, -0.6, 0), elbow_r=(1, -0.6, 0),
-                     wrist_l=(0, 70, 30), wrist_r=(0, -70, -30)).plus(hips=(0, -0.03, 0), chest=(-5, 0, 0))
+                     wrist_l=(0, 0, 40), wrist_r=(0, 0, -40)).plus(hips=(0, -0.03, 0), chest=(-5, 0, 0))
     return _breathing(keyed((0, rest), (2.2, rest), (2.5, rising), (2.8, flex), (3.4, flex.plus(head=(4, 30, 0))),
                             (4.2, flex.plus(head=(4, -26, 0))), (4.6, rising), (5.0, rest), (6, rest)))
 

@@ -21,18 +21,22 @@ class Face:
     lashes: bool = False
     freckles: bool = False
 
-    def paint(self, skin):
+    def paint(self, skin, blinking=False):
         canvas = Canvas((-140, -160, 140, 120), (384, 384), skin)
+        paint_eye = self._shut_eye if blinking else self._eye
         for side in (-1, 1):
             canvas.fill(oval(side * 72, -50, 22, 14), "#F0504038", blur=8)
-            self._eye(canvas, side)
+            paint_eye(canvas, side)
             brow = curve((23, 32 - self.frown), (48, 39 - self.frown / 4), (68, 38), (85, 29))
             canvas.stroke(brow * (side, 1), self.brow_width * np.array([0.9, 1, 0.8, 0.2]), self.brows)
             for x, y in ((40, -38), (53, -44), (64, -37), (74, -45), (60, -53)) if self.freckles else ():
                 canvas.fill(oval(side * x, y, 1.8), "#B0603890")
-        canvas.fill(oval(0, -58, 15, 6), "#60201840", blur=3)
         self._mouth(canvas)
         return canvas
+
+    def _shut_eye(self, canvas, side):
+        canvas.fill(oval(side * 52, -1, 29, self.eye_height + 3), "#50201828", blur=4)
+        canvas.stroke(curve((28, -13), (44, -19), (64, -17), (80, -7)) * (side, 1), (2, 5, 5, 3), _LASH)
 
     def _eye(self, canvas, side):
         def placed(points):
@@ -53,14 +57,14 @@ class Face:
             canvas.stroke(placed(curve((19, height * 0.55), (27, 7), (35, 13))), (7, 5, 0.5), _LASH)
 
     def _mouth(self, canvas):
-        top = curve((-33, -73), (-14, -79), (12, -79), (35, -70))
-        bottom = curve((35, -70), (19, -80 - self.grin * 0.75), (-1, -82 - self.grin),
-                       (-19, -81 - self.grin * 0.7), (-33, -73))
+        top = curve((-35, -66), (-15, -72), (13, -72), (37, -63))
+        bottom = curve((37, -63), (22, -73 - self.grin * 0.75), (0, -76 - self.grin),
+                       (-21, -74 - self.grin * 0.7), (-35, -66))
         mouth = np.vstack([top, bottom])
         if self.lips:
-            canvas.stroke(top, (1, 8, 7, 8, 1), self.lips)
-            canvas.stroke(bottom, (1, 10, 13, 10, 1), self.lips)
+            canvas.stroke(top, (1, 6, 5, 6, 1), self.lips)
+            canvas.stroke(bottom, (1, 7, 10, 7, 1), self.lips)
         canvas.fill(mouth, "#5A1A22")
-        canvas.fill(oval(2, -85 - self.grin, 15, 8), "#E0605E", within=mouth)
-        canvas.fill(np.vstack([top, top[::-1] - (0, 8)]), "#FFFDF8", within=mouth)
+        canvas.fill(oval(2, -79 - self.grin, 16, 8), "#E0605E", within=mouth)
+        canvas.fill(np.vstack([top, top[::-1] - (0, 9)]), "#FFFDF8", within=mouth)
         canvas.stroke(top, (2.4, 1.8, 2.4), "#5A1A22")

@@ -37,32 +37,34 @@ def ponytail(skull, color):
     bangs = [skull.lock(width, (22, 62, 0.008), (a, 42, 0.02), (end, low, 0.008))
              for width, a, end, low in ((0.04, -28, -62, 8), (0.036, -6, -38, 20), (0.026, 12, -8, 24),
                                         (0.034, 46, 64, 8))]
-    strands = [skull.lock(0.022, (s * 62, 32, 0.008), (s * 72, -5, 0.014), (s * 66, -52, 0.018)) for s in (-1, 1)]
-    path = curve((0, 0.13, -0.11), (0, 0.15, -0.2), (0, 0.08, -0.265), (0, -0.04, -0.26), (0, -0.17, -0.29))[::8]
-    tail = mesh.tube(path, vec(0.024, 0.028, 0.05, 0.06, 0.056, 0.044, 0.027, 0.002), 7)
+    strands = [skull.lock(0.03, (s * 62, 36, 0.008), (s * 74, -2, 0.02), (s * 68, -48, 0.022)) for s in (-1, 1)]
+    path = curve((0, 0.13, -0.11), (0, 0.16, -0.2), (0.01, 0.1, -0.27), (0.03, -0.01, -0.265), (0.06, -0.12, -0.3))[::8]
+    tail = mesh.tube(path, vec(0.024, 0.028, 0.056, 0.07, 0.066, 0.052, 0.032, 0.002), 7)
     tie = made_of(mesh.cylinder(0.034, 0.024, 8).placed((0, 0.142, -0.148), (-75, 0, 0)), TEAL)
-    return [_hair([skull.shell(_TIED, 0.013), *bangs, *strands, tail], color), tie], []
+    combed = [skull.lock(0.05, (a, e, 0.006), ((a + 180) / 2, e * 0.9 + 6, 0.02), (180 + (a - 180) * 0.1, 16, 0.012))
+              for a, e in ((75, 24), (95, 52), (180, 86), (265, 52), (285, 24))]
+    return [_hair([skull.shell(_TIED, 0.013), *bangs, *strands, tail], color), tie], [_hair(combed, color)]
 
 
 def quiff(skull, color):
-    crest = [skull.lock(0.05, (a, e, -0.008), (a * 1.15, e + 12, 0.032), (a * 1.7, e + 38, 0.04))
-             for a, e in ((-48, 36), (-24, 36), (0, 36), (24, 36), (48, 36))]
+    crest = [skull.lock(0.062, (a, e, -0.012), (a - 24, e + 8, lift), (a - 66, e + 8, lift + 0.012))
+             for a, e, lift in ((48, 36, 0.03), (22, 36, 0.034), (-8, 36, 0.026), (70, 56, 0.036), (20, 58, 0.044))]
     crest += [skull.lock(0.052, (180, e, -0.004), (180, e - 14, 0.03), (180, e - 34, 0.045))
               for e in (108, 84, 60, 36, 12)]
     azimuths = np.linspace(-86, 86, 13)
-    cheek = np.interp(np.abs(azimuths), (0, 16, 30, 50, 72, 86), (-50, -48, -36, -29, -14, -2))
+    cheek = np.interp(np.abs(azimuths), (0, 16, 30, 50, 72, 86), (-46, -44, -33, -27, -14, -2))
     full = np.cos(np.radians(azimuths)) * 0.03 + 0.008
     beard = mesh.grid([skull.point(azimuths, cheek + (-88 - cheek) * t, lift * full - 0.002)
                        for t, lift in ((0, 0), (0.1, 0.45), (0.4, 1.0), (0.7, 1.15), (1, 0.4))])
-    moustache = [skull.lock(0.012, (0, -24, 0.006), (s * 13, -25, 0.01), (s * 32, -32, 0.01)) for s in (-1, 1)]
+    moustache = [skull.lock(0.012, (0, -22, 0.006), (s * 14, -22, 0.01), (s * 34, -25, 0.012)) for s in (-1, 1)]
     return [_hair([skull.shell(_SHORT, 0.006), beard, *moustache], color)], [_hair(crest, color)]
 
 
 def puffs(skull, color):
-    ball = mesh.sphere(0.08, 12, 8)
+    ball = mesh.sphere(0.074, 12, 8)
     curls = 1 + 0.035 * np.sin(ball.positions * 130).sum(axis=1, keepdims=True)
-    puff = ball.but(positions=ball.positions * curls).moved(skull.point(108, 46, 0.062))
-    tie = mesh.tube([skull.point(108, 46, 0), skull.point(108, 46, 0.024)], 0.066, 10)
+    puff = ball.but(positions=ball.positions * curls).moved(skull.point(108, 46, 0.08))
+    tie = mesh.tube([skull.point(108, 46, lift) for lift in (0, 0.016, 0.032)], vec(0.05, 0.06, 0.046), 10)
     hoop = mesh.tube(mesh.circle(8)[[*range(8), 0]] * 0.02, 0.004, 3, caps=False)
     hoop = hoop.rotated(90, 35, 0).moved(CENTER + (0.134, -0.07, 0))
     braids = [mesh.tube([skull.point(a, -12, 0), skull.point(a, -28, 0.026), *(

@@ -68,18 +68,33 @@ class Skull:
         excess = np.maximum(np.linalg.norm(offsets, axis=1) - limit, 0) * ((elevation > 20) & (z > -0.5))
         return hair.but(positions=hair.positions - unit(offsets) * excess[:, None])
 
-    def meshes(self, skin, face):
-        """The head with its painted face, the nose and the ears."""
-        azimuths = np.arange(20) * 18.0
-        elevations = (90, 62, 38, 18, 2, -13, -28, -43, -58, -73, -90)
+    def painted(self, canvas):
+        """The bare head. The picture is projected from the front; the back takes its margin."""
+        azimuths = np.arange(24) * 15.0
+        elevations = (90, 62, 38, 20, 5, -12, -26, -40, -54, -70, -90)
         ball = mesh.grid([self.point(azimuths, e) for e in elevations], wrap=True).without_slivers().smooth()
         flat = (ball.positions - CENTER)[:, :2]
         flat[:, 0] += np.where(flat[:, 0] < 0, -1, 1) * smoothstep(0.0, -0.02, ball.positions[:, 2])
-        painted = gltf.Material("Face", texture=face.picture().convert("RGB"), repeat=False)
-        ball = ball.but(uvs=face.uvs(flat * 1000), normals=unit(ball.normals + vec(0, 0.25, 0))).using(painted)
+        material = gltf.Material("Face", texture=canvas.picture().convert("RGB"), repeat=False)
+        return ball.but(uvs=canvas.uvs(flat * 1000), normals=_softened(ball.normals), material=material)
+
+    def eyelids(self, canvas):
+        """The part of a head round its eyes."""
+        ball = self.painted(canvas)
+        _, y, z = (ball.face_centers() - CENTER).T
+        return ball.only((np.abs(y + 0.008) < 0.045) & (z > 0.075))
+
+    def nose_and_ears(self, skin):
         ear = mesh.sphere(1, 6, 4).scaled(0.013, 0.032, 0.022).placed(self.point(92, -10, 0.004), (0, -25, -12))
-        nose = mesh.sphere(self.nose, 8, 4).scaled(0.0165, 0.021, 0.019).placed(self.point(0, -16), (-25, 0, 0))
-        return [ball, made_of(mesh.merge([nose, ear, ear.mirrored()]), skin).shaded([(1, 0.94, 0.92)])]
+        nose = mesh.lathe([(0, -0.014), (0.75, -0.011), (1, -0.002), (0.72, 0.01), (0.3, 0.034)], 8, caps=False)
+        nose = nose.scaled(vec(0.0175, 1, 0.018) * self.nose).placed(self.point(0, -15, 0.001), (-14, 0, 0))
+        parts = made_of(mesh.merge([nose, ear, ear.mirrored()]), skin).shaded([(1, 0.95, 0.93)])
+        return parts.but(normals=_softened(parts.normals))
+
+
+def _softened(normals):
+    """Keeps deep shade off the underside of a face."""
+    return unit(normals + vec(0, 0.3, 0.15))
 
 
 def edge_at(edge, azimuths):

@@ -21,7 +21,7 @@ def beanie(skull, cloth, cuff, bobble):
 def cap(skull, cloth, facing):
     azimuths = np.linspace(-58, 58, 9) + facing
     root = skull.point(azimuths, edge_at(_HAT_EDGE, azimuths) + 2, 0.022)
-    tip = root + np.outer(np.sin(np.linspace(0, np.pi, 9)) ** 0.5, euler(-8, facing, 0).apply((0, 0, 0.11)))
+    tip = root + np.outer(np.sin(np.linspace(0, np.pi, 9)) ** 0.5, euler(4, facing, 0).apply((0, 0, 0.11)))
     peak = mesh.loft([[r + (0, 0.008, 0), t, r - (0, 0.008, 0)] for r, t in zip(root, tip)])
     button = mesh.sphere(0.013, 6, 3).moved(skull.point(0, 90, 0.03))
     crown = skull.shell(_HAT_EDGE, 0.03, rows=5)

@@ -21,15 +21,15 @@ class Outfit:
 
 def tee_and_shorts(body, character):
     shorts, hem = character.shorts, character.shorts_length
-    trunk = body.trunk(Band(0.96, shorts, 0.004), Band(0.985, TRIM, 0.019), Band(1.435, MAIN, (0.019, 0.004)),
-                       Band(1.455, WHITE, 0.007))
+    trunk = body.trunk(Band(0.96, shorts, 0.004), Band(0.985, TRIM, 0.019), Band(1.43, MAIN, (0.019, 0.004)),
+                       Band(1.444, WHITE, 0.005))
     return Outfit(trunk, prints.tee, [
         *body.arms(Band(0.125, MAIN, (0.004, 0.014)), Band(0.15, WHITE, 0.014), Band(WRIST - 0.05, body.skin),
                    Band(WRIST + 0.005, INK, 0.005)),
         *body.legs(Band(hem - 0.025, shorts, (0.002, hem / 14), folds=0.003), Band(hem, WHITE, hem / 14),
                    Band(KNEE - 0.05, body.skin), Band(KNEE + 0.05, INK, 0.007), Band(0.66, body.skin),
                    Band(0.68, WHITE, 0.003), Band(0.70, MAIN, 0.003), Band(CUFF, WHITE, 0.003)),
-        *body.knee_pads(TRIM), *body.hands(INK), *body.shoes(character.shoes),
+        *body.knee_pads(MAIN), *body.hands(INK), *body.shoes(character.shoes),
     ])
 
 

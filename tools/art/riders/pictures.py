@@ -49,7 +49,7 @@ def _renderer(**fields):
 def _rider(name, outfit, color):
     outfits = {f"Outfit{number}": {"active": number == outfit} for number in range(len(OUTFITS))}
     outfits[f"Outfit{outfit}"] |= _renderer(colors={"_Color01": color})
-    return {"template": f"riders/{name}", "rotation": [0, 142, 0], "override": outfits}
+    return {"template": f"riders/{name}", "rotation": [0, 138, 0], "override": outfits}
 
 
 def _board(name):
@@ -66,11 +66,11 @@ def _board(name):
 def _shots():
     for name in (character.name for character in CAST):
         yield (f"portraits/{name}", _rider(name, 0, _PORTRAIT_COLORS[name]), (256, 256),
-               (0, 1.74, -2), (0, 1.71, 0), 15)
+               (0, 1.76, -2), (0, 1.71, 0), 16)
         for outfit, color in enumerate(_OUTFIT_COLORS):
             yield f"outfits/{name}_{outfit}", _rider(name, outfit, color), (192, 256), (0, 1.4, -6), (0, 1.05, 0), 19
     for board in BOARDS:
-        yield f"boards/{board.name}", _board(board.name), (192, 256), (0, 0, -5), (-0.04, 0.02, 0), 16.5
+        yield f"boards/{board.name}", _board(board.name), (192, 256), (0, 0, -5), (-0.04, 0.02, 0), 17.5
 
 
 def make():

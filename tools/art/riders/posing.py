@@ -7,11 +7,12 @@ from scipy.interpolate import PchipInterpolator
 from scipy.spatial.transform import Rotation
 
 import gltf
-from riders.skeleton import ANKLE, FOREARM, SHIN, SIDES, THIGH, UPPER_ARM
+from riders.skeleton import ANKLE, FOREARM, LIDS_HIDDEN, LIDS_SHOWN, SHIN, SIDES, THIGH, UPPER_ARM
 from space import UP, euler, look, turn, unit, vec
 
 FRAMES_PER_SECOND = 30
 GRIP = euler(125, 0, 0)  # turns a weapon's y axis the way a fist holds it
+_BLINKS = 1.9, 4.8  # seconds into clips that are long enough
 _BALL = vec(0, -ANKLE, 0.09)  # the ball of the foot, from the ankle
 
 
@@ -56,8 +57,9 @@ def bake(name, seconds, motion, skeleton):
     times = np.linspace(0, seconds, round(seconds * FRAMES_PER_SECOND) + 1)
     poses = [motion(time) for time in times]
     frames = [_solve(pose, skeleton) for pose in poses]
-    rotations = {bone: Rotation.concatenate([frame[bone] for frame in frames]) for bone in skeleton.bones}
-    return gltf.Clip(name, times, {"Hips": [pose.hips for pose in poses]}, rotations)
+    rotations = {bone: Rotation.concatenate([frame[bone] for frame in frames]) for bone in frames[0]}
+    lids = [LIDS_SHOWN if any(0 <= time - at < 0.12 for at in _BLINKS) else LIDS_HIDDEN for time in times]
+    return gltf.Clip(name, times, {"Hips": [pose.hips for pose in poses], "Lids": lids}, rotations)
 
 
 def _between(a, b, share):
@@ -80,9 +82,11 @@ def _solve(pose, skeleton):
     world = {"Hips": pelvis, "Spine": _between(pelvis, chest, 0.5), "Chest": chest,
              "Neck": _between(chest, head, 0.5), "Head": head, "Tail": head * euler(*pose.tail)}
     for side in SIDES:
-        world |= _arm(pose, side) | _leg(pose, side, pose.hips + pelvis.apply(skeleton.bones["Thigh" + side].position))
-    return {name: world[bone.parent].inv() * world[name] if bone.parent else world[name]
-            for name, bone in skeleton.bones.items()}
+        hip = pose.hips + pelvis.apply(skeleton.bones["Thigh" + side].position)
+        world |= _arm(pose, side) | _leg(pose, side, hip)
+        at_rest = chest * euler(*skeleton.bones["UpperArm" + side].rotation)
+        world["Shoulder" + side] = turn(at_rest.apply(UP), world["UpperArm" + side].apply(UP)) * at_rest
+    return {name: world.get(skeleton.bones[name].parent, euler()).inv() * world[name] for name in world}
 
 
 def _goals(pose, side, *names):

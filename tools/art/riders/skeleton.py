@@ -9,6 +9,8 @@ from space import euler, smoothstep, vec
 
 SIDES = {"L": -1, "R": 1}
 UPPER_ARM, FOREARM, THIGH, SHIN, ANKLE = 0.27, 0.245, 0.41, 0.40, 0.08
+# A second face with shut eyes waits inside the head, and comes forward for a blink.
+LIDS_HIDDEN, LIDS_SHOWN = (0, 0, -0.02), (0, 0, 0.0012)
 
 
 @dataclass(frozen=True)
@@ -26,12 +28,14 @@ class Skeleton:
             "Spine": Bone("Hips", (0, 0.11, 0)),
             "Chest": Bone("Spine", (0, 0.15, 0)),
             "Neck": Bone("Chest", (0, 0.23, 0)),
-            "Head": Bone("Neck", (0, 0.095, 0)),
+            "Head": Bone("Neck", (0, 0.085, 0)),
+            "Lids": Bone("Head", LIDS_HIDDEN),
             "Tail": Bone("Head", (0, 0.15, -0.14)),
         }
         for side, sign in SIDES.items():
             self.bones |= {
-                "UpperArm" + side: Bone("Chest", (sign * shoulder, 0.148, 0), (0, 0, sign * 50)),
+                "UpperArm" + side: Bone("Chest", (sign * shoulder, 0.16, 0), (0, 0, sign * 50)),
+                "Shoulder" + side: Bone("UpperArm" + side, (0, 0, 0)),  # follows the arm, but not its twist
                 "Forearm" + side: Bone("UpperArm" + side, (0, -UPPER_ARM, 0)),
                 "Hand" + side: Bone("Forearm" + side, (0, -FOREARM, 0)),
                 "Thigh" + side: Bone("Hips", (sign * 0.082, -0.04, 0)),
@@ -54,13 +58,14 @@ class Skeleton:
 
     def weights(self, along, first, *handovers):
         """Starts on one bone and hands over to each (bone, start, end) as `along` grows."""
-        names = list(self.bones)
-        weights = np.zeros((len(along), len(names)))
-        weights[:, names.index(first)] = 1
+        weights = self.handed_over(np.zeros((len(along), len(self.bones))), first, np.ones(len(along)))
         for name, start, end in handovers:
-            share = smoothstep(start, end, along)
-            weights *= 1 - share[:, None]
-            weights[:, names.index(name)] += share
+            weights = self.handed_over(weights, name, smoothstep(start, end, along))
+        return weights
+
+    def handed_over(self, weights, name, share):
+        weights = weights * (1 - share[:, None])
+        weights[:, list(self.bones).index(name)] += share
         return weights
 
     def attach(self, mesh, name):

@@ -54,7 +54,8 @@ class Board:
 def _deck(board, wood):
     top, bottom = board.sheet(), board.sheet(-_THICKNESS)
     border = np.vstack([top[0, :-1], top[:-1, -1], top[-1, :0:-1], top[:0:-1, 0]])
-    plies = [mesh.grid([border - (0, _THICKNESS * t / 3, 0) for t in (ply, ply + 1)], wrap=True).smooth().shaded(shade)
+    layers = [border - (0, _THICKNESS * depth / 3, 0) for depth in (3, 2, 1, 0)]
+    plies = [mesh.grid(layers[ply : ply + 2], wrap=True).smooth().shaded(shade)
              for ply, shade in enumerate((1.0, 0.6, 1.0))]
     faces = mesh.grid(top).smooth(), mesh.grid(bottom).flipped().smooth()
     return [board.mapped(part).using(wood) for part in (*faces, *plies)]

@@ -30,16 +30,14 @@ def paint():
 
 
 def flames(canvas):
-    def tongue(x, root, length, width):
-        along = np.linspace(0, 1, 40)
-        spine = np.column_stack([x + 0.16 * np.sin(along * 8 + x * 3) * along, root + length * along])
-        canvas.stroke(spine, width * np.array([1, 1, 0.75, 0.4, 0]), _WHITE)
-
-    for x, length in ((-0.52, -3.9), (0, -5.2), (0.52, -4.3)):
-        tongue(x, 3.3, length, 0.6)
-    canvas.fill(oval(0, 3.25, 0.8, 0.5), _WHITE)
-    for x, length in ((-0.42, 1.3), (0, 1.9), (0.42, 1.1)):
-        tongue(x, -3.8, length, 0.45)
+    outline = np.vstack([
+        curve((0, -1), (0.62, -0.72), (0.76, -0.15), (0.56, 0.48)), curve((0.56, 0.48), (0.5, 0.2), (0.34, 0.04)),
+        curve((0.34, 0.04), (0.3, 0.5), (0.02, 0.95), (0.08, 1.4)), curve((0.08, 1.4), (-0.3, 0.8), (-0.3, 0.1)),
+        curve((-0.3, 0.1), (-0.5, 0.32), (-0.52, 0.68)), curve((-0.52, 0.68), (-0.78, -0.1), (-0.6, -0.72), (0, -1)),
+    ])
+    for y, size in ((-0.1, (1, 1.15)), (2.55, (-0.62, 0.8)), (-2.9, (-0.62, 0.8))):
+        canvas.fill(outline * size + (0, y), _WHITE)
+        canvas.erase((outline * 0.36 - (0, 0.45)) * size * (-1, 1) + (0, y))
 
 
 def bolt(canvas):
@@ -96,7 +94,7 @@ def _save(picture, name):
 def make():
     _save(wood(), "decks/wood")
     _save(paint(), "decks/paint")
-    swatches = {flames: (-2.3, -0.7, 2.3, 3.9), bolt: (-1.8, -1.8, 1.8, 1.8), stars: (-1.7, -1.65, 1.7, 1.75),
+    swatches = {flames: (-1.5, -1.37, 1.5, 1.63), bolt: (-1.8, -1.8, 1.8, 1.8), stars: (-1.7, -1.65, 1.7, 1.75),
                 checkers: (-0.72, -0.72, 0.72, 0.72), waves: (-1.2, -1.2, 1.2, 1.2), skull: (-1, -0.95, 1, 1.05)}
     for draw in DECALS:
         _save(decal(draw), f"decks/{draw.__name__}")
