@@ -48,6 +48,13 @@ Area Cell(const std::array<Vec2, 4>& cuts, int index) {
                      {cuts.at(column + 1).x, cuts.at(row + 1).y});
 }
 
+/// Stretching would smear the border's last texels far into the middle cells.
+Area WithoutBleed(const Area& source, int cell, const render::Texture& texture) {
+  const Vec2 isMiddle(cell % 3 == 1 && source.width < 1, cell / 3 == 1 && source.height < 1);
+  const Vec2 inset = isMiddle * 0.5f / Vec2(texture.Width(), texture.Height());
+  return AreaBetween(source.Min() + inset, source.Max() - inset);
+}
+
 }  // namespace
 
 void Image::Describe(Fields& field) {
@@ -94,7 +101,8 @@ void Image::PaintSliced(Painter& painter, const Placement& placement, const Area
   const std::array source{Vec2(0), border.bottomLeft / sprite->Size(),
                           1.f - border.topRight / sprite->Size(), Vec2(1)};
   for (int cell = 0; cell < 9; ++cell) {
-    PaintCropped(painter, placement, brush, Cell(local, cell), Cell(source, cell), shown);
+    const Area texels = WithoutBleed(Cell(source, cell), cell, *brush.texture);
+    PaintCropped(painter, placement, brush, Cell(local, cell), texels, shown);
   }
 }
 

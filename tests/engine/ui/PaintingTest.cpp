@@ -51,7 +51,8 @@ TEST_F(PaintingTest, ImagesAreSlicedFilledMaskedAndFaded) {
 }
 
 TEST_F(PaintingTest, AControlShowsHoverAndPress) {
-  LoadWidgets(R"(- {name: Play, components: {Rect: {size: [90, 90]}, Image: {color: "#808080"}, Button: }})");
+  LoadWidgets(
+      R"(- {name: Play, components: {Rect: {size: [90, 90]}, Image: {color: "#808080"}, Button: }})");
   const auto brightness = [this] {
     for (int i = 0; i < 8; ++i) engine->loop.RunFrame(1.0 / 60, true);
     return RedAt(Shot(), 640, 360);
@@ -77,20 +78,22 @@ TEST_F(PaintingTest, AMissingOrDamagedSpriteIsAnErrorThatNamesIt) {
 // Set LANGUAGE_PICTURE to a file name to see the result.
 TEST_F(PaintingTest, EveryLanguageIsShownWithAllItsGlyphs) {
   const std::vector<std::string> samples{
-      "Race to the finish!",     "Гонка до финиша! Ёж",  "Größte Höchstgeschwindigkeit",
-      "¡Mañana será el récord!", "Cœur de l’épreuve, ça", "冲向终点！最佳时间",
-      "ゴールを目指せ！最速記録",    "결승선까지 달려라!",      "Più velocità, perché no",
-      "Direção à competição",    "سباق إلى خط النهاية 3!", "Đường đua tốc độ tuyệt vời",
-      "Yarışı İlk sığ bitiş",    "Příliš žluťoučký kůň"};
+      "Race to the finish!",      "Гонка до финиша! Ёж",    "Größte Höchstgeschwindigkeit",
+      "¡Mañana será el récord!",  "Cœur de l’épreuve, ça",  "冲向终点！最佳时间",
+      "ゴールを目指せ！最速記録", "결승선까지 달려라!",     "Più velocità, perché no",
+      "Direção à competição",     "سباق إلى خط النهاية 3!", "Đường đua tốc độ tuyệt vời",
+      "Yarışı İlk sığ bitiş",     "Příliš žluťoučký kůň"};
   std::string yaml = R"(
 - {name: Sky, components: {Image: {color: "#2A6FB0"}}}
 - name: Table
   components: {GridLayout: {cellSize: [630, 50], childAlignment: MiddleCenter}}
   children:)";
   for (std::size_t i = 0; i < 2 * samples.size(); ++i) {
-    const char* look = i % 2 ? "font: {Font: {face: Roboto Heavy Italic}}, outline: 2, shadow: [0, -3]" : "";
-    yaml += fmt::format("\n    - {{name: T{}, components: {{Rect: , Text: {{text: '{}', size: 34, {}}}}}}}",
-                        i, samples[i / 2], look);
+    const char* look =
+        i % 2 ? "font: {Font: {face: Roboto Heavy Italic}}, outline: 2, shadow: [0, -3]" : "";
+    yaml += fmt::format(
+        "\n    - {{name: T{}, components: {{Rect: , Text: {{text: '{}', size: 34, {}}}}}}}", i,
+        samples[i / 2], look);
   }
   LoadWidgets(yaml);
   const render::Picture shot = Shot();

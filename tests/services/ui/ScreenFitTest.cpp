@@ -102,7 +102,8 @@ TEST_F(ScreenFitTest, AnyConditionThatIsSwitchedOnSetsTheScaleFlag) {
 )");
   RunFrames();
   LoadScene("[]", "Next");
-  const std::tuple<float, int, bool> cases[] = {{161, 1920, true}, {160, 1920, false}, {96, 2560, true}};
+  const std::tuple<float, int, bool> cases[] = {
+      {161, 1920, true}, {160, 1920, false}, {96, 2560, true}};
   for (const auto& [dpi, width, isScale] : cases) {
     Device::Current().dpi = dpi;
     Device::Current().displayWidth = width;
