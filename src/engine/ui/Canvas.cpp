@@ -49,11 +49,13 @@ void Canvas::OnDisable() {
 void CanvasScaler::Describe(Fields& field) {
   field("referenceResolution", referenceResolution);
   field("match", match);
+  field("fitReference", fitReference);
 }
 
 float CanvasScaler::DensityFor(Vec2 screenSize) const {
   const Vec2 ratio = glm::max(screenSize, 1.f) / glm::max(referenceResolution, 1.f);
-  return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+  const float matched = std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+  return fitReference ? std::min({matched, ratio.x, ratio.y}) : matched;
 }
 
 }  // namespace ui

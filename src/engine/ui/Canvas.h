@@ -41,6 +41,8 @@ class CanvasScaler final : public Component {
   Vec2 referenceResolution{1280, 720};
   /// On a screen of another shape, 0 keeps the canvas's width and 1 its height.
   float match = 1;
+  /// Shrinks the units further where the reference resolution would not fit on the screen.
+  bool fitReference = false;
 };
 
 }  // namespace ui
