@@ -60,7 +60,6 @@ void WibLogger::HandleLog(const std::string& logString, const std::string& stack
   Console::Log& collapsed =
       found == Console::collapsedLogs.end() ? Console::collapsedLogs.emplace_back(entry) : *found;
   collapsed.logCount = static_cast<int>(std::ranges::count_if(Console::logs, isSame));
-  Console::onLogsChanged.Raise();
 }
 
 void WibLogger::Write(LogType type, std::string_view message) const {

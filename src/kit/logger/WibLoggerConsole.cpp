@@ -1,6 +1,7 @@
 #include "kit/logger/WibLoggerConsole.h"
 
 #include "engine/platform/Settings.h"
+#include "engine/scene/Template.h"
 
 namespace WibLogging {
 namespace {
@@ -14,7 +15,6 @@ REGISTER_TYPE(WibLoggerConsole);
 void WibLoggerConsole::ClearLogs() {
   logs.clear();
   collapsedLogs.clear();
-  onLogsChanged.Raise();
 }
 
 void WibLoggerConsole::Describe(Fields& field) {
@@ -50,6 +50,8 @@ void WibLoggerConsole::OnFrame() {
 
 void WibLoggerConsole::OnLateFrame() {
   if (enableConsole && wibLoggerEnable) Enable();
+  if (!view && (visible || password))
+    view = &Asset<Template>::Load("kit/console")->Instantiate(&Object());
 }
 
 void WibLoggerConsole::Enable() {

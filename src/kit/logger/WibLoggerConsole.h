@@ -33,7 +33,6 @@ class WibLoggerConsole final : public Component {
   static inline std::deque<Log> logs;
   /// Each message once, with its count.
   static inline std::deque<Log> collapsedLogs;
-  static inline Event<> onLogsChanged;
 
   static void ClearLogs();
 
@@ -58,6 +57,8 @@ class WibLoggerConsole final : public Component {
   /// The access-code field is shown.
   bool password = false;
   Subscription following;
+  /// Made when it is first needed.
+  Ref<SceneObject> view;
 };
 
 }  // namespace WibLogging
