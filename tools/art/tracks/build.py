@@ -19,8 +19,9 @@ from .props import race
 from .road import LIGHT_MAP_RANGE, Road, collision_mesh
 
 TRACKS = ("alpine", "coast", "canyon")
-DETAIL_DISTANCE = 130
-PAINT_DISTANCE = 320
+LIGHT_MAP_SIZE = (128, 8192)  # across the road, and along it
+RAIL_DISTANCE = 380
+PAINT_DISTANCE = 220
 BAKED = gltf.Material("Baked", unlit=True)
 DISTANT = gltf.Material("Distant", unlit=True, fog=False)
 
@@ -34,6 +35,7 @@ class Scenery:
 
     def __init__(self, course, description, eyes):
         self.description, self.eyes = description, eyes
+        self.lookouts = eyes[2::8] if len(eyes) > 8 else eyes
         pads = [(site(course, e)[0], e["pad"]) for e in description["landmarks"] if "pad" in e]
         self.land = Land(course, description["land"], pads, np.random.default_rng(1))
         self.ground = Ground(self.land, description["ground"])
@@ -42,28 +44,33 @@ class Scenery:
         self.dressing = self._dress()
 
     def nodes(self):
-        dry, water = self.ground.meshes(self.lighting)
-        props = flat_shaded([*self.dressing.props, self.road.rails()])
-        details = flat_shaded(self.dressing.details)
-        for occluder in (dry, props, details):
+        dry, water = self.ground.meshes(self.lighting, self.lookouts)
+        props, rails = flat_shaded(self.dressing.props), self.road.rails()
+        for occluder in (dry, props, rails):
             self.lighting.add_occluder(occluder)
+        tiers = chunks.by_draw_distance(props)
+        tiers[RAIL_DISTANCE] = mesh.merge([tiers[RAIL_DISTANCE], rails])
+        tiers = {
+            distance: self.lighting.bake_props(chunks.facing(tier, self.eyes), self.land)
+            for distance, tier in tiers.items()
+        }
         dry = self.lighting.bake_land(chunks.facing(dry, self.eyes))
-        props, details = (self.lighting.bake_props(chunks.facing(m, self.eyes), self.land) for m in (props, details))
-        solid = mesh.merge([dry, props, water, *self.road.tunnels()])
-        return [
-            *self._road_nodes(),
-            *chunks.nodes("Detail", details.using(BAKED), 900, DETAIL_DISTANCE),
-            *chunks.nodes("Land", solid.using(BAKED), 1100),
-            *chunks.nodes("Sky", chunks.facing(self._sky(), self.eyes).using(DISTANT), 700),
-        ]
+        land = mesh.merge([tiers.pop(None), dry, *self.road.tunnels()])
+        nodes = self._road_nodes()
+        for distance, tier in tiers.items():
+            nodes += chunks.nodes(f"Within{distance}_", tier.using(BAKED), 700, distance)
+        nodes += chunks.nodes("Land", land.using(BAKED), 650)
+        nodes += chunks.nodes("Water", water.using(DISTANT), 900)
+        return nodes + chunks.nodes("Sky", chunks.facing(self._sky(), self.eyes).using(DISTANT), 500)
 
     def _dress(self):
-        dressing = Dressing(self.land, self.eyes[::7], np.random.default_rng(2))
+        dressing = Dressing(self.land, self.lookouts, np.random.default_rng(2))
         dressing.add_race_furniture(self.description["roadside"])
         for key, add in (
             ("obstacles", dressing.add_obstacle),
             ("landmarks", dressing.add_landmark),
             ("cableways", dressing.add_cableway),
+            ("clearings", dressing.add_clearing),
             ("rows", dressing.add_row),
             ("scatter", dressing.add_scatter),
         ):
@@ -72,13 +79,14 @@ class Scenery:
         return dressing
 
     def _road_nodes(self):
-        light_map = self.road.light_map(self.lighting, np.random.default_rng(3))
+        size = self.description.get("light_map", LIGHT_MAP_SIZE)
+        light_map = self.road.light_map(size, self.lighting, np.random.default_rng(3))
         road = gltf.Material("Road", texture=light_map, repeat=False, unlit=True)
         banner = gltf.Material("Banner", texture=race.banner_picture(), repeat=False, unlit=True)
         surface, paint = (m.shaded([LIGHT_MAP_RANGE]).using(road) for m in (self.road.surface(self.ground), self.road.paint()))
         return [
-            *chunks.nodes("Paint", paint, 600, PAINT_DISTANCE),
-            *chunks.nodes("Ribbon", surface, 900),
+            *chunks.nodes("Paint", paint, 500, PAINT_DISTANCE),
+            *chunks.nodes("Ribbon", surface, 700),
             *(gltf.Node(f"Banner{i}", [m.using(banner)]) for i, m in enumerate(self.dressing.banners)),
         ]
 

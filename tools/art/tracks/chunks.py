@@ -1,8 +1,30 @@
 """Cuts scenery into pieces that the renderer can cull, and drops what no camera ever sees."""
 
 import numpy as np
+from scipy.sparse import coo_matrix
+from scipy.sparse.csgraph import connected_components
 
 import gltf
+
+DRAW_DISTANCES = (110, 220, 380, 650)
+_REACH_PER_METRE = 150  # at this many times its size, a thing is about four pixels across
+
+
+def places(mesh):
+    """The distinct positions of a mesh, and which of them each vertex has."""
+    return np.unique(mesh.positions.round(3) + 0.0, axis=0, return_inverse=True)
+
+
+def by_draw_distance(mesh):
+    """Sorts a mesh's connected pieces by how far away they can be made out; None is without limit."""
+    positions, place = places(mesh)
+    corners = place[mesh.faces]
+    edges = (np.ones(corners.size), (corners.ravel(), np.roll(corners, 1, axis=1).ravel()))
+    piece = connected_components(coo_matrix(edges, (len(positions),) * 2), directed=False)[1][corners[:, 0]]
+    a, b, c = positions[corners].transpose(1, 0, 2)
+    areas = np.bincount(piece, np.linalg.norm(np.cross(b - a, c - a), axis=1) / 2)
+    rank = np.searchsorted(DRAW_DISTANCES, np.sqrt(areas / 3) * _REACH_PER_METRE)[piece]
+    return {distance: mesh.only(rank == i) for i, distance in enumerate((*DRAW_DISTANCES, None))}
 
 
 def facing(mesh, eyes):
@@ -31,4 +53,5 @@ def nodes(name, mesh, limit, draw_distance=None):
     return [
         gltf.Node(f"{name}{number}", [mesh.only(np.sort(faces))], extras=extras)
         for number, faces in enumerate(pieces)
+        if len(faces)
     ]

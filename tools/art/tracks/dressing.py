@@ -16,6 +16,8 @@ from .road import tight_bends
 
 START_ARCH = 14.0
 OBSTACLE_CLEARANCE = 4.0  # keeps obstacles off respawn spots and traffic lanes
+TREE_HEIGHT = 4.0
+HEADROOM = 4.0
 _VARIANTS = 8
 
 
@@ -34,21 +36,22 @@ def site(course, entry):
 
 
 class Dressing:
-    """Collects `props`, which are always drawn, and `details`, which are drawn only nearby."""
+    """Collects `props`; whatever is added first has the first claim to its ground."""
 
     def __init__(self, land, eyes, rng):
         self.course, self.land, self.eyes, self.rng = land.course, land, eyes, rng
-        self.props, self.details, self.banners, self.obstacles = [], [], [], []
+        self.props, self.banners, self.obstacles = [], [], []
+        self._clearings = []  # (centre, radius)
         self._claims = []  # (x, z, radius) of ground that is taken
 
     def add_race_furniture(self, style):
         course = self.course
         for station, turn in zip(course.portals, (180, 0)):
-            self.props.append(self._on_road(race.portal(style["masonry"]), station, turn=turn))
+            self.props.append(self._on_road(race.portal(style["masonry"], self.rng), station, turn=turn))
         for station, chequered in ((START_ARCH, False), (course.finish, True)):
             self.props.append(self._on_road(race.arch(chequered), station))
             self.banners.append(self._on_road(race.banner(), station))
-        self._add_posts(race.post(style["rail"]))
+        self._add_posts(race.post(style["rail"]), every=2 if style["rail"] == "wall" else 1)
         for bend in tight_bends(course):
             self._add_chevrons(bend)
 
@@ -66,10 +69,16 @@ class Dressing:
         shape = props.make(entry["prop"], self.rng).scaled(entry.get("scale", 1))
         position = self._grounded(xz) + UP * entry.get("lift", 0)
         placed = shape.placed(position, (0, yaw, 0))
-        (self.details if entry.get("detail") else self.props).append(placed)
+        if self._blocks_road(placed):
+            raise ValueError(f"{entry} stands in the road")
+        self.props.append(placed)
         if not entry.get("lift"):
             self._claim(placed, entry.get("clearing", 1))
         return position
+
+    def add_clearing(self, entry):
+        """Keeps trees from growing in the way of a view."""
+        self._clearings.append((site(self.course, entry)[0], entry["radius"]))
 
     def add_row(self, entry):
         """Repeats a landmark along the road; `wires` are (x, y) points to join from one to the next."""
@@ -77,7 +86,7 @@ class Dressing:
         positions = [self.add_landmark(entry | {"at": [station, entry["offset"]]}) for station in stations]
         for x, y in entry.get("wires", []):
             ends = positions + self.course.point(stations, x, y) - self.course.point(stations)
-            self.details += [props.wire(a, b, 0.035) for a, b in zip(ends, ends[1:])]
+            self.props += [props.wire(a, b, 0.035) for a, b in zip(ends, ends[1:])]
 
     def add_cableway(self, entry):
         tops = [self.add_landmark({"prop": "pylon", "at": at}) + UP * props.PYLON_HEIGHT for at in entry["pylons"]]
@@ -95,9 +104,8 @@ class Dressing:
                 yaw = self.course.yaw(self.course.locate(xz)[1]) + 90 * self.rng.integers(4)
             scale = self.rng.uniform(*rule.get("scale", (1, 1)))
             shape = shapes[self.rng.integers(_VARIANTS)].placed(self._grounded(xz), (0, yaw, 0), scale)
-            (self.details if rule.get("detail") else self.props).append(shape)
-            if not rule.get("detail"):
-                self._claims.append((*xz, radius * 0.7))
+            self.props.append(shape)
+            self._claims.append((*xz, radius * 0.7))
 
     def _find_room(self, rule, radius, height):
         near, far = rule["distance"]
@@ -106,6 +114,8 @@ class Dressing:
         offsets = self.rng.uniform(near, far, tries) * self.rng.choice(rule.get("sides", (-1, 1)), tries)
         xz = self.course.point(stations, offsets)[:, ::2] + self.rng.normal(0, far * 0.15, (tries, 2)) * (far > 100)
         xz = xz[self._suits(rule, xz) & self._is_free(xz, radius)]
+        for centre, reach in self._clearings if height > TREE_HEIGHT else []:
+            xz = xz[np.linalg.norm(xz - centre, axis=1) > reach]
         xz = xz[spread(xz, radius * rule.get("gap", 1.3))]
         if far > 40:
             xz = xz[self.land.in_sight(self._grounded(xz) + UP * height, self.eyes)]
@@ -127,6 +137,13 @@ class Dressing:
             free[tree.query_ball_point((x, z), taken + radius * 0.6)] = False
         return free
 
+    def _blocks_road(self, placed):
+        corners = placed.positions[placed.faces]
+        points = lerp(corners, np.roll(corners, 1, axis=1), np.linspace(0, 1, 8)[:, None, None, None]).reshape(-1, 3)
+        distance, station = self.course.locate(points[:, ::2])
+        above = points[:, 1] - self.course.point(station)[:, 1]
+        return ((distance < HALF_WIDTH) & (above > 0) & (above < HEADROOM)).any()
+
     def _claim(self, placed, clearing):
         """Takes the ground under a prop, in circles along its longer side."""
         xz = placed.positions[:, ::2]
@@ -143,9 +160,9 @@ class Dressing:
     def _on_road(self, shape, station, offset=0.0, turn=0.0):
         return shape.placed(self.course.point(station, offset), (0, self.course.yaw(station) + turn, 0))
 
-    def _add_posts(self, post):
-        for station in self.course.rows[1:-1]:
-            self.details += [self._on_road(post, station, side * (HALF_WIDTH + 0.3)) for side in (-1, 1)]
+    def _add_posts(self, post, every):
+        for station in self.course.rows[1:-1:every]:
+            self.props += [self._on_road(post, station, side * (HALF_WIDTH + 0.3)) for side in (-1, 1)]
 
     def _add_chevrons(self, bend):
         outside = -bend.side * (HALF_WIDTH + 1.2)

@@ -13,6 +13,7 @@ from .fields import noise, outside, ridged, rolling
 
 WORLD_RADIUS = 2600.0
 TUNNEL_COVER = 10.5  # least height of the hill above a tunnel's floor
+PAD_BY_ROAD = 35.0  # a building plot this near the road is level with it
 _SIGHT_CELL = 8.0
 
 
@@ -130,6 +131,13 @@ class Land:
             seen[~seen] = (line[..., 1] > ground - 1).all(0)
         return seen
 
+    def faces_in_sight(self, sheet, eyes):
+        """Errs on the side of keeping: a triangle counts as seen if the air well above it is."""
+        points = sheet.face_centers()
+        distance, _ = self.course.locate(points[:, ::2])
+        points[:, 1] = np.maximum(sheet.positions[sheet.faces, 1].max(1), 0) + 8 + 0.015 * distance
+        return (distance < 110) | self.in_sight(points, eyes)
+
     def _rim(self):
         """The ribbon's edges, and the brow of the hill behind each portal."""
         course = self.course
@@ -145,9 +153,9 @@ class Land:
 
     def _spacing(self, xz, facet):
         distance, _ = self.course.locate(xz)
-        spacing = np.minimum(2.6 + 0.15 * distance, 14 + 0.04 * distance) * facet
+        spacing = np.minimum(2.4 + 0.17 * distance, 17 + 0.04 * distance) * facet
         shore = self.relief.shore_distance(xz)
-        return spacing * lerp(0.6, 1, smoothstep(10, 60, np.abs(shore))) * lerp(1, 1.5, shore < -90)
+        return spacing * lerp(0.6, 1, smoothstep(10, 60, np.abs(shore))) * lerp(1, 1.6, shore < -90)
 
     def _scatter_points(self, facet, rng):
         """Splits square cells until each is as small as its place needs, then spreads their centres."""
@@ -170,7 +178,12 @@ class Land:
         heights = self.relief.heights(xz)
         for centre, radius in pads:
             share = smoothstep(radius * 2, radius, np.linalg.norm(xz - centre, axis=1))
-            heights = lerp(heights, self.relief.heights(centre[None]), share)
+            level = self.relief.heights(centre[None])
+            distance, station = self.course.locate(centre)
+            if distance < PAD_BY_ROAD:
+                road = self.course.point(station)[1]
+                level = np.clip(level, road - 0.3, road + 0.08 * distance)
+            heights = lerp(heights, level, share)
         return heights
 
 

@@ -5,9 +5,11 @@ import numpy as np
 from mesh import circle, rgba
 from space import UP, lerp, unit
 
+from .chunks import places
 from .shadows import exposed
 
 _SKY_DIRECTIONS = [UP + (0.05, 0, 0.1), *(circle(6, 0.3) + UP * 0.75)]
+_FILL = unit((-0.5, 0, -1))  # tells apart the faces that the sun does not reach
 _OCCLUSION_REACH = 14.0
 _PENUMBRA = 0.012  # radians
 
@@ -20,15 +22,11 @@ def _mean_by(groups, values):
     return np.bincount(groups, values) / np.bincount(groups)
 
 
-def _places(mesh):
-    """The distinct positions of a mesh, and which of them each vertex has."""
-    return np.unique(mesh.positions.round(3) + 0.0, axis=0, return_inverse=True)
-
-
 class Lighting:
     def __init__(self, description):
         environment, light = description["environment"], description["light"]
-        self.sun = unit(environment["sunDirection"])
+        self.sun = unit(light.get("direction", environment["sunDirection"]))
+        self.sun_in_sky = unit(environment["sunDirection"])
         self.horizon = environment["horizonColor"]
         self.sunlight = _rgb(light["sun"]) * light["strength"]
         self.shade, self.bounce = _rgb(light["shade"]), _rgb(light["bounce"])
@@ -41,8 +39,8 @@ class Lighting:
         """The factor by which a surface's colour is multiplied."""
         ambient = lerp(self.bounce, self.shade, np.clip(0.7 + 0.6 * normals[..., 1:2], 0, 1))
         facing = np.clip(normals @ self.sun, 0, 1) ** 0.7
-        occlusion = np.asarray(lerp(0.66, 1.03, openness))[..., None]
-        return ambient * occlusion + self.sunlight * (facing * sunlit)[..., None]
+        occlusion = np.asarray(lerp(0.72, 1.03, openness))[..., None]
+        return ambient * occlusion * (1 + 0.1 * normals @ _FILL)[..., None] + self.sunlight * (facing * sunlit)[..., None]
 
     def sunlit(self, points):
         return exposed(points, self.occluders, self.sun).astype(float)
@@ -61,7 +59,7 @@ class Lighting:
         sheet = sheet.flat()
         centres = np.repeat(sheet.face_centers(), 3, axis=0)
         spots = lerp(sheet.positions, centres, 0.4) + sheet.normals * 0.3
-        _, place = _places(sheet)
+        _, place = places(sheet)
 
         def softened(samples):
             return lerp(np.repeat(samples.reshape(-1, 3).mean(1), 3), _mean_by(place, samples)[place], 0.6)
@@ -70,7 +68,7 @@ class Lighting:
 
     def bake_props(self, props, land):
         """Samples once in each place, so that the triangles of a flat face go on sharing vertices."""
-        spots, place = _places(props)
+        spots, place = places(props)
         spots += 0.15 * unit(np.column_stack([_mean_by(place, axis) for axis in props.normals.T]))
         spots[:, 1] = np.maximum(spots[:, 1], np.minimum(land.height(spots[:, ::2]) + 0.3, spots[:, 1] + 6))
         sunlit = lerp(0.1, 1, self.sunlit(spots + self.sun * 1.6))

@@ -13,12 +13,11 @@ from .fields import blend, noise
 LANE = 2.6  # offset of the middle of a traffic lane
 ZONE_WIDTH = 3.0
 TIGHT_RADIUS = 62.0  # tighter bends get kerbs, chevrons and skid marks
-LIGHT_MAP_SIZE = (128, 8192)
 LIGHT_MAP_RANGE = 1.15  # the light that a white texel stands for
-WHITE, RED, GOLD = "#F4F1E8", "#E2402F", "#FFC93C"
-_SHOULDER = 7.1
-_PAINT_LIFT = 0.02
-_ROAD_COLUMNS = np.linspace(-HALF_WIDTH, HALF_WIDTH, 5)
+WHITE, RED = "#F4F1E8", "#E2402F"
+_SHOULDER = 7.3
+_PAINT_LIFT = 0.015
+_ROAD_COLUMNS = np.linspace(-HALF_WIDTH, HALF_WIDTH, 3)
 
 
 def collision_mesh(course):
@@ -39,7 +38,7 @@ class Road:
         rows = self.course.rows[:, None]
         parts = [self._sheet(rows, _ROAD_COLUMNS).colored(self.style["asphalt"])]
         for side in (-1, 1):
-            offsets = np.sort(side * np.array([HALF_WIDTH, _SHOULDER - 0.5, _SHOULDER, VERGE]))
+            offsets = np.sort(side * np.array([HALF_WIDTH, _SHOULDER, VERGE]))
             verge = self._sheet(rows, offsets, -VERGE_DROP * (np.abs(offsets) == VERGE))
             grassy = np.tile(np.abs(offsets) >= _SHOULDER, len(rows))
             parts.append(verge.colored(blend(self.style["gravel"], ground.grass(verge.positions[:, ::2]), grassy)))
@@ -59,9 +58,9 @@ class Road:
             parts += self._zone(*zone["stations"], zone["offset"])
         return mesh.merge(parts)
 
-    def light_map(self, lighting, rng):
+    def light_map(self, size, lighting, rng):
         """Light, shadows and wear, laid out with offsets across the picture and stations down it."""
-        width, height = LIGHT_MAP_SIZE
+        width, height = size
         stations = lerp(*self.course.portals, (np.arange(height)[:, None] + 0.5) / height)
         offsets = lerp(-VERGE, VERGE, (np.arange(width) + 0.5) / width)
         points = self.course.point(stations, offsets, 0.12)
@@ -70,7 +69,7 @@ class Road:
         light = lighting.light(UP, gaussian_filter(sunlit, 0.7), gaussian_filter(zoom(openness, 4, order=1), 3))
         light *= self._wear(*np.broadcast_arrays(stations, offsets), rng)[..., None] / LIGHT_MAP_RANGE
         picture = Image.fromarray(np.rint(np.clip(light, 0, 1) * 255).astype(np.uint8))
-        return picture.quantize(64, Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+        return picture.quantize(48, Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
 
     def rails(self):
         """What runs along both edges, with smooth normals along its length."""
@@ -107,7 +106,7 @@ class Road:
     def _stripe(self, start, end, offset, width, color, layer=1):
         rows = self.course.rows
         stations = np.r_[start, rows[(rows > start + 0.3) & (rows < end - 0.3)], end][:, None]
-        return self._sheet(stations, [offset - width / 2, offset + width / 2], _PAINT_LIFT * layer).colored(color)
+        return self._sheet(stations, [offset - width / 2, offset + width / 2], _PAINT_LIFT * (layer + 0.5)).colored(color)
 
     def _chequers(self, station, rows):
         for row in range(rows):
@@ -122,28 +121,28 @@ class Road:
                 yield self._stripe(start, start + 2, side * 5.7, 0.7, RED if index % 2 else WHITE, layer=2)
 
     def _zone(self, start, end, offset):
-        yield self._stripe(start, end, offset, ZONE_WIDTH - 0.4, "#D79A2B")
+        yield self._stripe(start, end, offset, ZONE_WIDTH - 0.4, "#DCA226")
         for side in (-1, 1):
-            yield self._stripe(start, end, offset + side * (ZONE_WIDTH / 2 - 0.1), 0.2, "#FFE27A")
+            yield self._stripe(start, end, offset + side * (ZONE_WIDTH / 2 - 0.1), 0.2, "#E6D68C")
         for station in np.arange(start + 4, end - 3, 9):
-            yield self._disc(station, offset, 0.95, "#FFEB99", layer=2)
-            yield self._disc(station, offset, 0.72, GOLD, layer=3)
-            yield self._stripe(station - 0.8, station + 0.8, offset, 0.24, "#B9741A", layer=4)
+            yield self._disc(station, offset, 0.78, "#A86A14", layer=2)
+            yield self._disc(station, offset, 0.64, "#E6CE68", layer=3)
+            yield self._stripe(station - 0.6, station + 0.6, offset, 0.2, "#B9741A", layer=4)
 
     def _disc(self, station, offset, radius, color, layer):
         """Drawn long, like all road markings, so that it looks round to a rider."""
         x, _, z = mesh.circle(10).T * radius
-        rim = self._sheet(station + 2 * z[None], offset + x[None], _PAINT_LIFT * layer)
+        rim = self._sheet(station + 1.7 * z[None], offset + x[None], _PAINT_LIFT * (layer + 0.5))
         return rim.but(faces=[(0, i, i + 1) for i in range(1, 9)]).colored(color)
 
     def _wear(self, stations, offsets, rng):
         spots = np.stack([offsets, stations], -1)
         asphalt = np.abs(offsets) < HALF_WIDTH
-        wear = 1 + 0.025 * noise(spots * (1, 0.25), 2.5) + np.where(asphalt, 0.014, 0.05) * rng.normal(size=offsets.shape)
+        wear = 1 + 0.025 * noise(spots * (1, 0.25), 2.5) + np.where(asphalt, 0.017, 0.05) * rng.normal(size=offsets.shape)
         wear -= 0.05 * np.exp(-(((np.abs(np.abs(offsets) - LANE) - 0.85) / 0.45) ** 2))
         for station in rng.uniform(*self.course.portals, 36):
             patch = np.abs(spots - (rng.uniform(-4.2, 4.2), station)) < rng.uniform((0.5, 1), (1.1, 4))
-            wear[patch.all(-1)] *= rng.choice([0.9, 1.06])
+            wear[patch.all(-1)] *= rng.choice([0.93, 1.06])
         for bend in tight_bends(self.course):
             for _ in range(5):
                 wear *= 1 - 0.17 * self._skid(stations, offsets, bend, rng)

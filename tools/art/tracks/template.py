@@ -101,15 +101,15 @@ def _traffic(course, name, side):
     return _part(name, "traffic_lane", {"side": name}, children=children)
 
 
-def environment(description):
+def scenery(name, model, description, more_children=()):
+    """An object that shows a model under the described sky."""
     fields = {key: tuple(v) if isinstance(v, list) else v for key, v in description["environment"].items()}
-    return {"name": "Environment", "components": {"Environment": fields}}
+    environment = {"name": "Environment", "components": {"Environment": fields}}
+    return {"name": name, "children": [environment, {"name": "Scenery", "model": model}, *more_children]}
 
 
 def track(name, course, description, obstacles):
     children = [
-        environment(description),
-        {"name": "Scenery", "model": f"tracks/{name}"},
         _part("Road", "road", {"model": f"tracks/{name}_road"}),
         {"name": "Rails", "children": list(_rails(course))},
         {"name": "Obstacles", "children": list(_obstacles(course, obstacles))},
@@ -120,7 +120,7 @@ def track(name, course, description, obstacles):
         _part("DistancePoints", "distance_points", children=list(_distance_points(course))),
         _part("Traffic", "traffic", children=[_traffic(course, "Left", -1), _traffic(course, "Right", 1)]),
     ]
-    return {"name": "Track", "children": children}
+    return scenery("Track", f"tracks/{name}", description, children)
 
 
 def write(name, root, source):

@@ -8,6 +8,7 @@ from .kit import (
     BLUE, DARK_WOOD, GLASS, GOLD, ORANGE, RED, STEEL, TEAL, WHITE, WOOD,
     around, banded, beam, block, both_sides, gored, group, pane, panel, pick, prop,
 )
+from .nature import flowers, tuft
 
 STONE = "#A9A6A2"
 FOOTING = 5.0  # how far walls go on below the ground
@@ -228,3 +229,37 @@ def telegraph_pole(rng):
 def parasol(rng):
     canopy = gored(mesh.cone(1.7, 0.7, 8, caps=False), (pick(rng, (ORANGE, TEAL, RED)), WHITE), 8)
     return group(beam((0, -0.5, 0), (0, 2.6, 0), 0.04, WHITE, 3), both_sides(canopy).moved(0, 2.2, 0))
+
+
+def _paving(rng):
+    """Rings of flagstones around the origin."""
+    for inner in np.arange(0.05, 2.6, 0.55):
+        count = int(6 + inner * 9)
+        for start in (np.arange(count) + rng.uniform()) * 2 * np.pi / count:
+            radii = np.array([inner, inner + 0.53])[:, None]
+            angles = start + np.pi / count + np.linspace(-1, 1, 3) * (np.pi / count - 0.011 / radii.clip(0.1))
+            stone = mesh.grid(np.stack([radii * np.sin(angles), 0 * angles, radii * np.cos(angles)], -1))
+            yield stone.colored("#D8D2C0").shaded([rng.uniform(0.9, 1.04)])
+
+
+def _fence(radius):
+    posts = mesh.circle(26, 0.5) * radius * (1.5, 1, 1)
+    posts = np.roll(posts, 6, axis=0)[:12]
+    for post in posts:
+        yield mesh.lathe([(0.055, -0.1), (0.055, 0.5), (0, 0.54)], 6, caps=False).moved(post).colored(WOOD)
+    for start, end in zip(posts, posts[1:]):
+        yield beam(start + (0, 0.4, 0), end + (0, 0.4, 0), 0.035, "#DDAA6E", 6)
+
+
+@prop
+def terrace(rng):
+    """A paved lookout with a lawn and a low fence, on a crag."""
+    rings = [mesh.circle(26) * r * (1.5, 1, 1) + (0, y, 0) for r, y in ((0, -0.03), (2.4, -0.03), (3.7, -0.03), (4.4, -1), (9, -45))]
+    lawn = mesh.grid(rings, wrap=True).without_slivers()
+    lawn = lawn.colored_faces(mesh.rgba("#74B548")[:3] * rng.uniform(0.95, 1.05, (len(lawn.faces), 1)))
+    joints = mesh.polygon(mesh.circle(32) * 2.8).moved(0, -0.012, 0).colored("#A09C94")
+    plants = []
+    for x, _, z in mesh.circle(120) * rng.uniform(2.95, 3.6, (120, 1)):
+        plant = pick(rng, (tuft, tuft, flowers))(rng)
+        plants.append(plant.placed((x * rng.uniform(1, 1.5), -0.02, z), (0, x * 99, 0), rng.uniform(0.22, 0.36)))
+    return mesh.merge([*(part.flat() for part in (lawn, joints, *_paving(rng), *_fence(3.4))), *plants])

@@ -88,6 +88,31 @@ def gored(shape, colors, count):
     return shape.colored_faces(np.array([mesh.rgba(color) for color in colors])[gore])
 
 
+def lit_from_above(shape):
+    """Takes the light of level ground, whichever way its faces turn."""
+    return shape.but(normals=np.tile(UP, (len(shape.positions), 1)))
+
+
+def voussoirs(half_width, spring, rise, z, color):
+    """The wedge-shaped stones round an arch that springs at the given height."""
+    angles = np.linspace(0, np.pi, 17)
+
+    def corner(angle, out):
+        return ((half_width + out) * np.cos(angle), spring + (rise + out) * np.sin(angle))
+
+    stones = [
+        panel([corner(a + 0.012, 0), corner(b - 0.012, 0), corner(b - 0.012, out), corner(a + 0.012, out)], z, color)
+        for a, b, out in zip(angles, angles[1:], (1.0, 1.4) * 8)
+    ]
+    return group(*stones).shaded([1.18])
+
+
+def ashlars(places, z, color, rng):
+    """Single stones that stand out of a wall, a shade lighter or darker."""
+    stones = [pane(x, y, rng.uniform(1, 1.8), 0.6, z, color) for x, y in places]
+    return mesh.merge(stone.shaded([pick(rng, (0.86, 0.92, 1.1))]) for stone in stones)
+
+
 def sagging(start, end, share):
     """A point of a rope that hangs between two others."""
     return lerp(start, end, share) - UP * np.linalg.norm(np.subtract(end, start)) * 0.12 * share * (1 - share)

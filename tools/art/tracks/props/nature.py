@@ -5,9 +5,9 @@ import numpy as np
 import mesh
 from space import lerp
 
-from .kit import DARK_WOOD, WHITE, banded, beam, block, both_sides, graded, group, lump, pick, prop, roughened
+from .kit import DARK_WOOD, WHITE, banded, beam, block, both_sides, graded, group, lit_from_above, lump, pick, prop, roughened
 
-NEEDLES = (("#17573F", "#3E9650"), ("#1B6045", "#58A84E"), ("#144C42", "#2F8656"))
+NEEDLES = (("#1F6B48", "#4AA655"), ("#267548", "#6BB852"), ("#1B604E", "#3A9660"))
 LEAVES = (("#3F8F3A", "#A3D44F"), ("#4E9A35", "#BBDB52"), ("#3F8F3A", "#8CCB4B"), ("#D0802A", "#FFD04A"))
 SANDSTONE = ("#C8552F", "#E27A43", "#B8462B", "#F0A468", "#D4633A", "#E88A50")
 
@@ -23,10 +23,21 @@ def _tier(radius, base, height, sides, colors, rng):
 @prop
 def spruce(rng):
     colors = pick(rng, NEEDLES)
-    tiers = [_tier(2.7 - 0.56 * i, 1.3 + 1.9 * i, 3.9 - 0.2 * i, 6, colors, rng) for i in range(4)]
-    undersides = [mesh.polygon(tier.positions[:6]).colored("#16463A") for tier in tiers]
-    undersides = [side if side.face_normals()[0, 1] < 0 else side.flipped() for side in undersides]
+    tiers = [_tier(2.7 - 0.7 * i, 1.3 + 2.5 * i, 4.8 - 0.3 * i, 6, colors, rng) for i in range(3)]
+    undersides = [mesh.polygon(tier.positions[5::-1]).colored("#1C5542") for tier in tiers]
     return group(_trunk(0.3, 1.6), roughened(group(*tiers, *undersides), 0.16, rng))
+
+
+@prop
+def fine_spruce(rng):
+    """Bears a close look: many tiers, with jagged hems."""
+    colors, parts = pick(rng, NEEDLES), [_trunk(0.25, 3)]
+    for share in np.linspace(0, 1, 8):
+        tips = np.arange(18)[:, None] % 2
+        hem = mesh.circle(18, rng.uniform(0, 2)) * lerp(2.6, 0.55, share) * lerp(0.7, 1, tips) - tips * (0, 0.3, 0)
+        skirt = mesh.loft([hem, 0 * hem + (0, lerp(2.5, 1.5, share), 0)], caps=False)
+        parts.append(graded(roughened(skirt, 0.07, rng), *colors[::-1]).moved(0, 1.5 + 7.3 * share, 0))
+    return group(*parts)
 
 
 @prop
@@ -37,7 +48,7 @@ def far_spruce(rng):
 
 @prop
 def distant_spruce(rng):
-    return _tier(3.3, -1.5, 12, 4, pick(rng, NEEDLES), rng).smooth()
+    return _tier(3.9, -1.5, 12, 3, pick(rng, NEEDLES), rng).smooth()
 
 
 def _broadleaf(colors, bark, height, rng):
@@ -106,18 +117,14 @@ def _blades(count, height, width, colors, rng):
     return mesh.merge(leaning)
 
 
-def _lit_from_above(plant):
-    return plant.but(normals=np.tile((0.0, 1.0, 0.0), (len(plant.positions), 1)))
-
-
 @prop
 def tuft(rng):
-    return _lit_from_above(_blades(4, 0.7, 0.13, ("#4C9638", "#B2DB5C"), rng))
+    return lit_from_above(_blades(4, 0.7, 0.13, ("#4C9638", "#B2DB5C"), rng))
 
 
 @prop
 def dry_tuft(rng):
-    return _lit_from_above(_blades(4, 0.7, 0.11, ("#A98A48", "#F2DC8A"), rng))
+    return lit_from_above(_blades(4, 0.7, 0.11, ("#A98A48", "#F2DC8A"), rng))
 
 
 @prop
@@ -131,7 +138,7 @@ def flowers(rng):
     spike = graded(mesh.lathe([(0, -0.1), (0.11, 0.48), (0, 0.66)], 3, caps=False), "#2F7438", color)
     spike = spike.colored(color, spike.positions[:, 1] > 0)
     spikes = (spike.placed((x, 0, z), (x * 20, 0, z * 20), rng.uniform(0.8, 1.3)) for x, z in rng.uniform(-0.5, 0.5, (3, 2)))
-    return _lit_from_above(mesh.merge(spikes))
+    return lit_from_above(mesh.merge(spikes))
 
 
 @prop

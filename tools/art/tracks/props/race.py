@@ -7,7 +7,7 @@ import mesh
 
 from .kit import (
     DARK_WOOD, FESTIVE, GOLD, NAVY, ORANGE, RED, STEEL, TEAL, WHITE,
-    around, banded, beam, block, both_sides, gored, graded, group, lump, pane, panel, pick, prop, sagging,
+    around, ashlars, lit_from_above, voussoirs, banded, beam, block, both_sides, gored, graded, group, lump, pane, panel, pick, prop, sagging,
 )
 
 TITLE_FONT = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-BlackItalic.ttf"
@@ -16,17 +16,16 @@ VIVID = 1.25  # lifts signs and obstacles out of the shade
 _BANNER_SIZE, _BANNER_BASE = (12.8, 1.6), 5.2
 
 
-def portal(color):
+def portal(color, rng):
     """The face of a tunnel that goes on along z."""
-    angles = np.linspace(0, np.pi, 7)
-
-    def mouth(grow):
-        return [(7 + grow, -2), *zip((7 + grow) * np.cos(angles), 3 + (4.2 + grow) * np.sin(angles)), (-7 - grow, -2)]
-
-    wall = [(15, -6), (12.5, 11), (-12.5, 11), (-15, -6), *mouth(0.3)[::-1]]
-    ring = mesh.extrude(mouth(1.3) + mouth(-0.1)[::-1], 1.2).colored(color).shaded([1.2])
+    angles = np.linspace(np.pi, 0, 9)
+    mouth = [(-6.8, -6), *zip(6.8 * np.cos(angles), 2.9 + 4 * np.sin(angles)), (6.8, -6)]
+    wall = mesh.extrude([(15, -6), (12.5, 11), (-12.5, 11), (-15, -6), *mouth], 6.5).moved(0, 0, 3.2)
+    stones = [(side * rng.uniform(9.2, 11.6), y) for side in (-1, 1) for y in np.arange(0.3, 10, 0.9)]
+    stones += [(x, rng.uniform(8.7, 10.2)) for x in np.arange(-7, 8, 2.3)]
     cornice = block((26, 0.7, 7.4), (0, 11, 3), color).shaded([1.2])
-    return group(mesh.extrude(wall, 6.5).moved(0, 0, 3.2).colored(color), ring, cornice)
+    masonry = voussoirs(6.8, 2.9, 4, -0.12, color), ashlars(stones, -0.12, color, rng)
+    return group(wall.colored(color), cornice, *masonry)
 
 
 def arch(chequered):
@@ -69,8 +68,9 @@ def post(rail):
 def chevron():
     """Points to the right."""
     arrow = [(-0.5, 1.3), (-0.05, 1.3), (0.55, 1.95), (-0.05, 2.6), (-0.5, 2.6), (0.1, 1.95)]
-    board = group(pane(0, 1.15, 1.6, 1.6, -0.1, RED), panel(arrow, -0.15, WHITE)).shaded([1.4])
-    return group(beam((0, -0.5, 0), (0, 2, 0), 0.07, STEEL, 3), board, pane(0, 1.15, 1.6, 1.6, -0.1, STEEL).flipped())
+    board = group(pane(0, 1.15, 1.6, 1.6, -0.1, RED), panel(arrow, -0.15, WHITE))
+    back = pane(0, 1.15, 1.6, 1.6, -0.1, STEEL).flipped()
+    return lit_from_above(group(beam((0, -0.5, 0), (0, 2, 0), 0.07, STEEL, 3), board, back))
 
 
 def bend_sign():
@@ -78,8 +78,9 @@ def bend_sign():
     diamond = np.array([(0, -1.25), (1.25, 0), (0, 1.25), (-1.25, 0)])
     hook = [(-0.48, -0.5), (-0.48, 0.3), (-0.2, 0.58), (0.16, 0.58), (0.44, 0.3), (0.44, 0), (0.62, 0), (0.32, -0.45),
             (0.02, 0), (0.2, 0), (0.2, 0.2), (0.06, 0.34), (-0.1, 0.34), (-0.24, 0.2), (-0.24, -0.5)]
-    face = group(panel(diamond, -0.1, BLACK), panel(diamond * 0.9, -0.13, GOLD), panel(hook, -0.16, BLACK)).shaded([1.4])
-    return group(beam((0, -0.5, 0), (0, 3, 0), 0.07, STEEL), group(face, panel(diamond, -0.1, STEEL).flipped()).moved(0, 3, 0))
+    face = group(panel(diamond, -0.1, BLACK), panel(diamond * 0.9, -0.13, GOLD), panel(hook, -0.16, BLACK))
+    board = group(face, panel(diamond, -0.1, STEEL).flipped()).moved(0, 3, 0)
+    return lit_from_above(group(beam((0, -0.5, 0), (0, 3, 0), 0.07, STEEL), board))
 
 
 @prop
@@ -105,13 +106,13 @@ def hay_bales(rng):
 
 @prop
 def barrels(rng):
-    drum = banded(mesh.lathe([(0.4, y) for y in (0, 0.38, 0.76, 1.13)], 8), (TEAL, WHITE), 0.38)
+    drum = banded(mesh.lathe([(0.4, y) for y in (0, 0.38, 0.76, 1.13)], 8), (RED, WHITE), 0.38)
     return group(drum.moved(-0.42, 0, 0.1), drum.moved(0.42, 0, -0.1)).shaded([VIVID])
 
 
 @prop
 def fallen_rock(rng):
-    return graded(lump((0.8, 0.8, 0.75), rng, 6, 4).moved(0, 0.45, 0), "#B5532F", "#FFB070")
+    return graded(lump((0.8, 0.8, 0.75), rng, 6, 4).moved(0, 0.45, 0), "#B5532F", "#FFC890")
 
 
 def _spectator(rng):

@@ -6,7 +6,7 @@ import mesh
 
 from .kit import (
     DARK_WOOD, FESTIVE, GLASS, GOLD, RED, STEEL, WHITE, WOOD,
-    around, beam, block, both_sides, gored, group, pane, panel, pick, prop,
+    around, ashlars, voussoirs, beam, block, both_sides, gored, group, pane, panel, pick, prop,
 )
 
 PYLON_HEIGHT = 22.0
@@ -52,25 +52,31 @@ def _train(color, cars):
     return mesh.merge(car.moved((i - (cars - 1) / 2) * 11.2, 0, 0) for i in range(cars))
 
 
-def _arcade(stone, spans, deck):
+def _arcade(stone, spans, deck, rng):
     """A row of arches along x; the middle one clears the road."""
     half, pier = 10.5, 1.6
     vault = [(half * np.cos(a), deck - 9 + 7.5 * np.sin(a)) for a in np.linspace(0, np.pi, 9)]
     edge = half + pier
     outline = [(edge, deck), (edge, -45), (half, -45), *vault, (-half, -45), (-edge, -45), (-edge, deck)]
-    span = mesh.extrude(outline, 5).colored(stone)
+    stones = [(side * rng.uniform(8.8, 11), y) for side in (-1, 1) for y in (deck - 1.1, deck - 2.2)]
+    face = group(voussoirs(half, deck - 9, 7.4, -2.58, stone), ashlars(stones, -2.58, stone, rng))
+    span = group(mesh.extrude(outline, 5).colored(stone), around(face, 2))
     arches = [span.moved((i - (spans - 1) / 2) * 2 * edge, 0, 0) for i in range(spans)]
     return group(*arches, block((2 * edge * spans, 0.6, 5.8), (0, deck, 0), stone).shaded([1.12]))
 
 
 @prop
 def viaduct(rng):
-    return group(_arcade("#CFC6B6", 7, 13), _train(RED, 4).moved(-6, 13.6, 0))
+    return group(_arcade("#E8DAC2", 7, 13, rng), _train(RED, 4).moved(-6, 13.6, 0))
 
 
 @prop
 def aqueduct(rng):
-    return _arcade("#EBC595", 3, 13)
+    """A ruin, broken off at both ends."""
+    stone = "#F0CE9E"
+    stump = mesh.extrude([(36, -45), (46, -45), (45, 2), (42.5, 3), (42, 7), (39, 8), (38.5, 11.5), (36, 12)], 4.6)
+    piers = [block((1.6, 3.6, 3), (x, 13.6, 0), stone) for x in np.arange(-24, 13, 6)]
+    return group(_arcade(stone, 3, 13, rng), around(stump.colored(stone), 2), *piers, block((39, 1.3, 3.4), (-6, 17.2, 0), stone))
 
 
 @prop
