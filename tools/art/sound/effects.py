@@ -166,7 +166,8 @@ def all_effects():
         "knockout": Effect(knockout(), -13),
         "achievement": Effect(achievement(), -13),
         "purchase": Effect(purchase(), -14),
-        "roll": Effect(roll(), -21),
+        # Not scaled by the player's sound volume, which starts at one half.
+        "roll": Effect(roll(), -27),
         "engine_1": Effect(engine(74, 1), -16),
         "engine_2": Effect(engine(53, 7), -16),
         "horn_1": Effect(horn((415, 523), [(0, 0.14), (0.2, 0.3)]), -14),
