@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kFallbackFamilies = ",Noto Sans,Noto Sans Arabic";
 /// In font sizes, whatever the script: some fonts ask for nearly twice as much.
 constexpr float kLineHeight = 1.2f;
+/// All text is laid out at this size and then scaled, because each further size would take
+/// milliseconds to look up its fonts.
+constexpr float kLayoutSize = 64;
 constexpr float kFitTolerance = 1;
 constexpr float kLargestPicture = 4096;
 constexpr float kLargestFont = 1024;
@@ -48,10 +51,6 @@ PangoContext* Context() {
   return context;
 }
 
-float Units(int fixedPoint) {
-  return static_cast<float>(fixedPoint) / PANGO_SCALE;
-}
-
 PangoAttribute* AttributeOf(const MarkedText::Span& span) {
   using Kind = MarkedText::Span::Kind;
   if (span.kind == Kind::Bold) return pango_attr_weight_new(PANGO_WEIGHT_BOLD);
@@ -76,7 +75,6 @@ class Setting {
     pango_context_set_language(Context(), pango_language_from_string(passage.language.c_str()));
     ChooseFont();
     SetText(ReadText(passage.text, passage.markup));
-    SetBox();
     Shrink();
   }
 
@@ -101,7 +99,23 @@ class Setting {
     }
   }
 
+  /// Hands each line to one of Pango's drawing functions, moved by `offset` with y up.
+  void Trace(cairo_t* cairo, Vec2 offset, void (*draw)(cairo_t*, PangoLayoutLine*)) const {
+    ForEachLine([&](PangoLayoutLine* line, Vec2 start) {
+      cairo_save(cairo);
+      cairo_move_to(cairo, start.x + offset.x, start.y - offset.y);
+      cairo_scale(cairo, Scale(), Scale());
+      draw(cairo, line);
+      cairo_restore(cairo);
+    });
+  }
+
+  /// One of Pango's lengths in canvas units.
+  float Units(int length) const { return static_cast<float>(length) / PANGO_SCALE * Scale(); }
+
  private:
+  float Scale() const { return fontSize / kLayoutSize; }
+
   void ChooseFont() {
     const char* family = pango_font_description_get_family(font.get());
     const std::string families = (family ? family : "") + std::string(kFallbackFamilies);
@@ -114,6 +128,8 @@ class Setting {
     if (both || passage.style == FontStyle::Italic) {
       pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
     }
+    pango_font_description_set_absolute_size(font.get(), kLayoutSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
   }
 
   void SetText(const MarkedText& marked) {
@@ -128,25 +144,19 @@ class Setting {
     pango_layout_set_attributes(layout.get(), attributes.get());
   }
 
-  void SetBox() {
-    if (!passage.wrap) return;
-    const float width = std::clamp(passage.box.x + kFitTolerance / 2, 1.f, kLargestPicture);
-    pango_layout_set_width(layout.get(), pango_units_from_double(width));
-  }
-
   void SetSize(float size) {
     fontSize = std::clamp(size, 1.f, kLargestFont);
-    pango_font_description_set_absolute_size(font.get(), fontSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout.get(), font.get());
+    if (!passage.wrap) return;
+    const float width = std::clamp(passage.box.x + kFitTolerance / 2, 1.f, kLargestPicture);
+    pango_layout_set_width(layout.get(), pango_units_from_double(width / Scale()));
   }
 
-  /// Goes down in few and regular steps, because each new size has to load its fonts. Words are
-  /// broken only when no size has room for them.
+  /// Words are broken only when no size has room for them.
   void Shrink() {
-    constexpr float kStep = 0.92f;
+    constexpr float kStep = 0.95f;
     SetSize(passage.size);
     while (fontSize > std::max(passage.minSize, 1.f) && !Fits()) {
-      SetSize(std::max(passage.minSize, std::floor(fontSize * kStep)));
+      SetSize(std::max(passage.minSize, fontSize * kStep));
     }
     if (Size().x > passage.box.x + kFitTolerance) {
       pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -186,10 +196,11 @@ Area InkOf(const Setting& setting, const Passage& passage, float pixelsPerUnit) 
   Vec2 high(-INFINITY);
   setting.ForEachLine([&](PangoLayoutLine* line, Vec2 start) {
     PangoRectangle ink;
-    pango_layout_line_get_pixel_extents(line, &ink, nullptr);
+    pango_layout_line_get_extents(line, &ink, nullptr);
     if (ink.width == 0) return;
-    low = glm::min(low, start + Vec2(ink.x, ink.y));
-    high = glm::max(high, start + Vec2(ink.x + ink.width, ink.y + ink.height));
+    const Vec2 corner = start + Vec2(setting.Units(ink.x), setting.Units(ink.y));
+    low = glm::min(low, corner);
+    high = glm::max(high, corner + Vec2(setting.Units(ink.width), setting.Units(ink.height)));
   });
   if (low.x > high.x) return {};
   const Vec2 shadow = passage.shadow * Vec2(1, -1);
@@ -208,10 +219,7 @@ void PaintSilhouette(cairo_t* cairo, const Setting& setting, Vec2 offset, float 
                      const Color& color) {
   if (color.a == 0) return;
   cairo_push_group_with_content(cairo, CAIRO_CONTENT_ALPHA);
-  setting.ForEachLine([&](PangoLayoutLine* line, Vec2 start) {
-    cairo_move_to(cairo, start.x + offset.x, start.y - offset.y);
-    pango_cairo_layout_line_path(cairo, line);
-  });
+  setting.Trace(cairo, offset, pango_cairo_layout_line_path);
   SetSource(cairo, kWhite);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cairo, 2 * outline);
@@ -230,10 +238,7 @@ void PaintLetters(cairo_t* cairo, const Setting& setting, const Passage& passage
     PaintSilhouette(cairo, setting, {0, 0}, passage.outline, passage.outlineColor);
   }
   SetSource(cairo, passage.color);
-  setting.ForEachLine([&](PangoLayoutLine* line, Vec2 start) {
-    cairo_move_to(cairo, start.x, start.y);
-    pango_cairo_show_layout_line(cairo, line);
-  });
+  setting.Trace(cairo, {0, 0}, pango_cairo_show_layout_line);
 }
 
 }  // namespace
@@ -267,7 +272,9 @@ void WarmUp(const std::string& face) {
   facesInUse.insert(face);
   const char* sample =
       pango_language_get_sample_string(pango_language_from_string(language.c_str()));
-  Measure({.text = sample, .language = language, .face = face, .wrap = false});
+  for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+    Measure({.text = sample, .language = language, .face = face, .style = style, .wrap = false});
+  }
 }
 
 const std::string& TextLanguage() {
