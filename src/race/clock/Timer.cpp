@@ -41,6 +41,7 @@ void Timer::Describe(Fields& field) {
   field("_rightBtn", _rightBtn);
   field("startCount", startCount);
   field.State("_timerOfPlay", _timerOfPlay);
+  field.State("medal", medal);
   field.State("min", static_cast<int>(_timerOfPlay) / Extentions::TIME_CYCTLE);
   field.State("sec", static_cast<int>(_timerOfPlay) % Extentions::TIME_CYCTLE);
 }
@@ -110,7 +111,7 @@ void Timer::ShowClock() {
 
 void Timer::GetMedal() {
   const int time = static_cast<int>(_timerOfPlay);
-  const Medals medal = levelGameMode->LevelTimeRequiered().GetMedalFromTime(time, currentMode());
+  medal = levelGameMode->LevelTimeRequiered().GetMedalFromTime(time, currentMode());
   const float best = recordTime();
   const bool isNewBest = best == 0 || best > _timerOfPlay;
   if (isNewBest) SetRecordTime(_timerOfPlay);

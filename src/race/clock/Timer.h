@@ -51,4 +51,7 @@ class Timer final : public Component {
   Ref<SceneObject> _rightBtn;
   /// The number that the countdown shows next.
   float startCount = 3;
+
+  /// What the win has earned.
+  Medals medal = Medals::None;
 };
