@@ -26,7 +26,8 @@ SDL_GLContext context = nullptr;
 
 [[noreturn]] void Fail(const std::string& what) {
   const std::string reason = SDL_GetError();
-  Close();
+  window = nullptr;
+  SDL_Quit();
   throw std::runtime_error(what + ": " + reason);
 }
 
@@ -114,12 +115,11 @@ bool IsMinimized() {
   return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+// The window stays until the process ends: destroying it would unload the driver, whose own lasting
+// memory a leak check could then neither reach nor name.
 void Close() {
   if (context) SDL_GL_DeleteContext(context);
-  if (window) SDL_DestroyWindow(window);
   context = nullptr;
-  window = nullptr;
-  SDL_Quit();
 }
 
 glm::ivec2 Size() {
