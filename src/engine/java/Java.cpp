@@ -16,7 +16,7 @@ void Start(const std::string& classPath) {
 }
 
 void Stop() {
-  VirtualMachine::DropProxies();
+  VirtualMachine::Stop();
 }
 
 ObjectRef FindClass(const std::string& name) {

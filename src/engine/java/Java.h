@@ -47,7 +47,7 @@ class Object {
 /// Loads a virtual machine that finds plug-ins on `classPath`. Possible once per process.
 void Start(const std::string& classPath);
 
-/// Drops the messages that plug-ins send from now on.
+/// Ends the run's use of Java, and drops the messages that plug-ins send from now on.
 void Stop();
 
 /// By its full name, such as "java.util.Locale".

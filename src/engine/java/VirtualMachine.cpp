@@ -23,6 +23,7 @@ constexpr const char* kPlayerClass = "switchback/Player";
 
 /// The main thread's.
 JNIEnv* env = nullptr;
+bool isStopped = false;
 
 /// The proxies that Java may call, by the number it knows them by.
 struct Proxies {
@@ -91,7 +92,9 @@ class JniObject final : public Object {
   explicit JniObject(jobject local) : reference(env->NewGlobalRef(local)) {}
   JniObject(const JniObject&) = delete;
   JniObject& operator=(const JniObject&) = delete;
-  ~JniObject() override { env->DeleteGlobalRef(reference); }
+  ~JniObject() override {
+    if (!isStopped) env->DeleteGlobalRef(reference);
+  }
 
   void Call(const std::string& method, const Arguments& arguments) override {
     const LocalFrame frame;
@@ -259,7 +262,8 @@ ObjectRef CurrentActivity() {
   return std::make_shared<JniObject>(env->GetStaticObjectField(player, field));
 }
 
-void DropProxies() {
+void Stop() {
+  isStopped = true;
   const std::scoped_lock lock(TheProxies().lock);
   TheProxies().byNumber.clear();
 }

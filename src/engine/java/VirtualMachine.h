@@ -12,7 +12,7 @@ bool IsRunning();
 ObjectRef FindClass(const std::string& name);
 ObjectRef CurrentActivity();
 
-/// Cuts off the proxies that Java holds, whose threads may outlive the game's statics.
-void DropProxies();
+/// Parts the game from the machine before the process exits, which ends the two in no fixed order.
+void Stop();
 
 }  // namespace Java::VirtualMachine

@@ -6,10 +6,12 @@ import probe.Probe;
 public final class ZeltAnalytic {
   public static void logEvent(String name) {
     Probe.note("logEvent", name);
+    System.out.println("analytics " + name);
   }
 
   public static void logEventWithData(String name, HashMap<String, String> data) {
     Probe.note("logEventWithData", name, data);
+    System.out.println("analytics " + name);
   }
 
   public static void setCustomData(HashMap<String, String> data) {

@@ -2,7 +2,10 @@ package com.mavo.zeltgdpr;
 
 import probe.Probe;
 
+/** Its player reads the policy while the game asks 1200 times, and then accepts by message only. */
 public final class ZeltGDPR {
+  private static int timesAsked = 0;
+
   public static void setDelegateHandler(JavaMessageHandler handler) {
     Probe.note("setDelegateHandler", handler);
     Probe.listen("consent", handler::onMessage);
@@ -64,8 +67,9 @@ public final class ZeltGDPR {
     return false;
   }
 
-  public static boolean isBasePolicyAccepted() {
+  public static boolean isBasePolicyAccepted() throws InterruptedException {
     Probe.note("isBasePolicyAccepted");
+    if (++timesAsked == 1200) Probe.send("consent", "policyAccepted", "", 1);
     return false;
   }
 
