@@ -253,7 +253,8 @@ class _Writer:
     def clip(self, clip):
         numbers = {node.name: number for node, number in self.number.items()}
         times = self.accessor(np.asarray(clip.times, dtype=float), bounds=True)
-        tracks = [(name, "translation", np.asarray(v, dtype=float) * _MIRROR) for name, v in clip.positions.items()]
+        tracks = [(name, "translation", np.asarray(v, dtype=float) * _MIRROR)
+                  for name, v in clip.positions.items()]
         for name, rotations in clip.rotations.items():
             tracks.append((name, "rotation", _continuous(rotations.as_quat()) * _MIRROR_QUATERNION))
         return {

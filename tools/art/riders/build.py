@@ -63,7 +63,8 @@ def _face(character, skeleton):
 def _dressed(character, body, outfit):
     hair, crown = character.hair(character.skull, character.hair_color)
     hair = [character.skull.pressed(part) for part in hair] if outfit.hat else hair
-    head = _on_head([*(_swinging(part, body.skeleton) for part in hair), *(outfit.hat or crown)], body.skeleton)
+    head = _on_head([*(_swinging(part, body.skeleton) for part in hair), *(outfit.hat or crown)],
+                    body.skeleton)
     layers = prints.printed(outfit.trunk, outfit.print, character)
     return _with_soft_shade(_seamless(outfit.trunk + outfit.rest, body.skeleton) + head) + layers
 

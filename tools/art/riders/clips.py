@@ -11,12 +11,14 @@ _RIDE_SECONDS = 1.6
 RIDE = Pose(
     hips=(-0.06, 0.80, -0.10), pelvis=(26, 36, 0), chest=(42, 12, 0), head=(4, 0, 0),
     foot_l=(0.02, DECK, 0.28), sole_l=(0, 22, 0), foot_r=(0.035, DECK, -0.22), sole_r=(0, 46, 0),
-    hand_l=(-0.27, -0.34, -0.12), hand_r=(0.25, -0.31, -0.22), elbow_l=(-0.6, 0.6, -1), elbow_r=(0.6, 0.6, -1),
+    hand_l=(-0.27, -0.34, -0.12), hand_r=(0.25, -0.31, -0.22), elbow_l=(-0.6, 0.6, -1),
+    elbow_r=(0.6, 0.6, -1),
     tail=(42, 0, 0),
 )
 TUCK = RIDE.but(
     hips=(-0.05, 0.77, -0.15), pelvis=(36, 32, 0), chest=(54, 10, 0), head=(8, 0, 0),
-    hand_l=(-0.26, -0.23, -0.35), hand_r=(0.22, -0.21, -0.39), elbow_l=(-0.3, 1, -0.7), elbow_r=(0.3, 1, -0.7),
+    hand_l=(-0.26, -0.23, -0.35), hand_r=(0.22, -0.21, -0.39), elbow_l=(-0.3, 1, -0.7),
+    elbow_r=(0.3, 1, -0.7),
     tail=(55, 0, 0),
 )
 LEAN_LEFT = RIDE.but(
@@ -40,8 +42,10 @@ BRAKE_LEFT = BRAKE.plus(hips=(-0.1, -0.07, 0), pelvis=(0, -8, 10), chest=(6, -16
 BRAKE_RIGHT = BRAKE.plus(hips=(0.16, -0.05, 0), pelvis=(0, 8, -10), chest=(6, 16, -22), head=(0, 18, -6),
                          hand_l=(0.03, 0.24, 0), hand_r=(-0.06, -0.2, 0))
 READY = RIDE.but(
-    hips=(0.06, 0.83, -0.04), pelvis=(16, 10, 0), chest=(28, 2, 0), foot_r=(0.26, 0, -0.16), sole_r=(12, 10, 0),
-    hand_l=(-0.14, -0.36, -0.14), hand_r=(0.10, -0.30, 0.22), elbow_l=(-0.5, 0.3, -1), elbow_r=(0.5, -0.5, -1),
+    hips=(0.06, 0.83, -0.04), pelvis=(16, 10, 0), chest=(28, 2, 0), foot_r=(0.26, 0, -0.16),
+    sole_r=(12, 10, 0),
+    hand_l=(-0.14, -0.36, -0.14), hand_r=(0.10, -0.30, 0.22), elbow_l=(-0.5, 0.3, -1),
+    elbow_r=(0.5, -0.5, -1),
     tail=(0, 0, 0),
 )
 STAND = Pose(
@@ -73,11 +77,13 @@ def _ready(time):
 
 
 def _push():
-    swing = READY.but(hips=(0.03, 0.89, 0.08), chest=(24, -8, 0), foot_r=(0.25, 0.17, 0.30), sole_r=(-8, 5, 0),
+    swing = READY.but(hips=(0.03, 0.89, 0.08), chest=(24, -8, 0), foot_r=(0.25, 0.17, 0.30),
+                      sole_r=(-8, 5, 0),
                       hand_l=(-0.10, -0.24, 0.28), hand_r=(0.16, -0.34, -0.24), tail=(15, 0, 0))
     plant = swing.but(hips=(0.05, 0.79, 0.10), chest=(38, -4, 0), foot_r=(0.25, 0, 0.22), sole_r=(0, 5, 0))
     shove = READY.but(hips=(0.04, 0.74, 0.04), pelvis=(34, 16, 0), chest=(52, 8, 0), foot_r=(0.25, 0, -0.42),
-                      sole_r=(42, 8, 0), hand_l=(-0.18, -0.22, -0.34), hand_r=(0.08, -0.2, 0.32), tail=(35, 0, 0))
+                      sole_r=(42, 8, 0), hand_l=(-0.18, -0.22, -0.34),
+                      hand_r=(0.08, -0.2, 0.32), tail=(35, 0, 0))
     trail = shove.but(hips=(0.02, 0.80, 0.04), foot_r=(0.23, 0.22, -0.62), sole_r=(80, 8, 0))
     step = RIDE.but(hips=(-0.02, 0.85, -0.03), foot_r=(0.14, 0.24, -0.3), sole_r=(25, 40, 0))
     return keyed((0, READY), (0.16, shove), (0.27, trail), (0.5, swing), (0.61, plant), (0.79, shove),
@@ -85,24 +91,32 @@ def _push():
 
 
 def _attack(sign, *swing):
-    """`swing` is (hand, aim, twist) for wind-up, strike and follow-through, as if to the right."""
+    """`swing` is (hand, elbow, aim, twist) for wind-up, strike and follow-through, as if to the right."""
     arm, other = ("r", "l") if sign > 0 else ("l", "r")
     poses = []
-    for (hand, aim, twist), lunge in zip(swing, (-0.2, 1, 0.8)):
+    for (hand, elbow, aim, twist), lunge in zip(swing, (-0.2, 1, 0.8)):
+        arms = {f"hand_{arm}": hand, f"elbow_{arm}": elbow, f"aim_{arm}": aim,
+                f"hand_{other}": (-0.38, -0.18 + 0.16 * lunge, 0.1)}
         poses.append(RIDE.but(
             hips=(-0.04 + sign * 0.17 * lunge, 0.86 - 0.04 * lunge, -0.06),
             pelvis=(12, 30 + sign * twist * 0.3, -sign * 8 * lunge),
-            chest=(14, 8 + sign * twist, -sign * 20 * lunge), head=(4, sign * (28 + twist * 0.4), -sign * 8 * lunge),
-            **{f"hand_{arm}": np.multiply(hand, (sign, 1, 1)), f"aim_{arm}": np.multiply(aim, (sign, 1, 1)),
-               f"elbow_{arm}": (sign * 0.3, -1, -0.6), f"hand_{other}": (-sign * 0.38, -0.18 + 0.16 * lunge, 0.1)},
+            chest=(14, 8 + sign * twist, -sign * 20 * lunge),
+            head=(4, sign * (28 + twist * 0.4), -sign * 8 * lunge),
+            **{name: np.multiply(goal, (sign, 1, 1)) for name, goal in arms.items()},
         ))
     return keyed((0, RIDE), (0.13, poses[0]), (0.27, poses[1]), (0.41, poses[2]), (0.62, RIDE))
 
 
-_SWEEP = (((0.30, 0.10, -0.26), (0.3, 0.7, -0.8), 38), ((0.51, -0.06, 0.02), (1, -0.04, 0), 0),
-          ((0.30, -0.10, 0.40), (0.6, -0.05, 0.9), -32))
-_CHOP = (((0.18, 0.38, 0.0), (-0.35, 1, -0.3), 18), ((0.50, 0.06, 0.06), (1, 0.2, 0.1), 4),
-         ((0.44, -0.24, 0.10), (1, -0.45, 0.25), -12))
+_SWEEP = (
+    ((0.36, 0.06, -0.18), (-0.2, -0.7, -1), (0.45, 0.7, -0.6), 38),
+    ((0.51, -0.06, 0.02), (0, -0.6, -1), (1, -0.04, 0), 0),
+    ((0.30, -0.10, 0.40), (0.8, -0.4, -0.6), (0.6, -0.05, 0.9), -32),
+)
+_CHOP = (
+    ((0.26, 0.33, 0.08), (1, -0.7, -0.6), (-0.25, 1, -0.1), 18),
+    ((0.50, 0.06, 0.06), (0.3, -0.8, -0.8), (1, 0.2, 0.1), 4),
+    ((0.44, -0.24, 0.10), (0, -0.5, -1), (1, -0.45, 0.25), -12),
+)
 
 
 def _standing(**goals):
@@ -110,13 +124,15 @@ def _standing(**goals):
     facing = euler(0, STAND.chest[1], 0)
     arms = {"hand_l": (-0.10, -0.485, 0.04), "hand_r": (0.10, -0.485, 0.04),
             "elbow_l": (-0.4, 0, -1), "elbow_r": (0.4, 0, -1)} | goals
-    return STAND.but(**{k: facing.apply(v) if k.startswith(("hand", "elbow")) else v for k, v in arms.items()})
+    return STAND.but(**{k: facing.apply(v) if k.startswith(("hand", "elbow")) else v
+                        for k, v in arms.items()})
 
 
 def _breathing(motion, bounce=0.006, beat=2.0):
     def alive(time):
         sway, bob = _wave(time, 3.0), _wave(time, beat)
-        return motion(time).plus(hips=(-0.006 * sway, bounce * (bob - 1), 0.016 * sway), pelvis=(0, 0, 2.5 * sway),
+        return motion(time).plus(hips=(-0.006 * sway, bounce * (bob - 1), 0.016 * sway),
+                                 pelvis=(0, 0, 2.5 * sway),
                                  chest=(1.2 * bob, 0, -1.5 * sway), head=(bounce * 200 * bob, 0, 2 * sway),
                                  tail=(3 * bob, 0, 8 * _wave(time, 3.0, -0.15)))
 
@@ -144,10 +160,13 @@ def waving():
 
 def flexing():
     rest = _standing(hand_l=(-0.15, -0.45, 0.07), hand_r=(0.15, -0.45, 0.07))
-    rising = _standing(hand_l=(-0.3, -0.15, 0.25), hand_r=(0.3, -0.15, 0.25), elbow_l=(-1, -1, -0.5), elbow_r=(1, -1, -0.5))
-    flex = _standing(hand_l=(-0.23, 0.22, 0.05), hand_r=(0.23, 0.22, 0.05), elbow_l=(-1, -0.6, 0), elbow_r=(1, -0.6, 0),
+    rising = _standing(hand_l=(-0.3, -0.15, 0.25), hand_r=(0.3, -0.15, 0.25),
+                       elbow_l=(-1, -1, -0.5), elbow_r=(1, -1, -0.5))
+    flex = _standing(hand_l=(-0.23, 0.22, 0.05), hand_r=(0.23, 0.22, 0.05),
+                     elbow_l=(-1, -0.6, 0), elbow_r=(1, -0.6, 0),
                      wrist_l=(0, 0, 40), wrist_r=(0, 0, -40)).plus(hips=(0, -0.03, 0), chest=(-5, 0, 0))
-    return _breathing(keyed((0, rest), (2.2, rest), (2.5, rising), (2.8, flex), (3.4, flex.plus(head=(4, 30, 0))),
+    return _breathing(keyed((0, rest), (2.2, rest), (2.5, rising), (2.8, flex),
+                            (3.4, flex.plus(head=(4, 30, 0))),
                             (4.2, flex.plus(head=(4, -26, 0))), (4.6, rising), (5.0, rest), (6, rest)))
 
 
@@ -156,7 +175,8 @@ def grooving():
     steps = [_standing(hand_l=(-0.12, -0.16 + s * 0.09, 0.24), hand_r=(0.12, -0.16 - s * 0.09, 0.24),
                        elbow_l=(-0.7, -1, -0.5), elbow_r=(0.7, -1, -0.5))
              .plus(chest=(0, 10 * s, 4 * s), pelvis=(0, 0, -5 * s), hips=(0, -0.02, 0)) for s in (-1, 1)]
-    return _breathing(keyed((0, rest), (2, rest), *((2.5 + 0.5 * i, steps[i % 2]) for i in range(5)), (5.2, rest),
+    return _breathing(keyed((0, rest), (2, rest), *((2.5 + 0.5 * i, steps[i % 2]) for i in range(5)),
+                            (5.2, rest),
                             (6, rest)), bounce=0.01, beat=0.5)
 
 

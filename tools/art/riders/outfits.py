@@ -35,15 +35,19 @@ def tee_and_shorts(body, character):
 
 def hoodie_and_jeans(body, character):
     jeans = character.jeans
-    trunk = body.trunk(Band(0.94, jeans, 0.004), Band(0.98, TRIM, 0.017), Band(1.445, MAIN, (0.032, 0.01), folds=0.002))
+    trunk = body.trunk(Band(0.94, jeans, 0.004), Band(0.98, TRIM, 0.017),
+                       Band(1.445, MAIN, (0.032, 0.01), folds=0.002))
     width, _, back = body.measure(1.35)
-    hood = mesh.lathe([(0, -0.13), (0.55, -0.09), (0.95, -0.01), (1, 0.04), (0.8, 0.062), (0.6, 0.03), (0, 0.02)], 10)
+    hood = mesh.lathe([(0, -0.13), (0.55, -0.09), (0.95, -0.01), (1, 0.04),
+                       (0.8, 0.062), (0.6, 0.03), (0, 0.02)], 10)
     hood = hood.scaled(width * 0.72, 1, 0.062).placed((0, 1.385, -back - 0.022), (14, 0, 0))
     return Outfit(trunk, prints.hoodie, [
-        body.skeleton.attach(made_of(hood, TRIM).shaded(1.25).moved(-body.skeleton.rest("Chest")[0]), "Chest"),
+        body.skeleton.attach(made_of(hood, TRIM).shaded(1.25).moved(-body.skeleton.rest("Chest")[0]),
+                             "Chest"),
         *body.collar(1.445, 0.024, MAIN),
         *body.arms(Band(WRIST - 0.05, MAIN, (0.009, 0.022), folds=0.004), Band(WRIST, TRIM, 0.007)),
-        *body.legs(Band(0.73, jeans, (0.003, 0.02), folds=0.004), Band(0.775, "#B9CCE4", 0.025), Band(CUFF, WHITE)),
+        *body.legs(Band(0.73, jeans, (0.003, 0.02), folds=0.004), Band(0.775, "#B9CCE4", 0.025),
+                   Band(CUFF, WHITE)),
         *body.hands(), *body.shoes(WHITE, sole="#D9C9A8", toe=MAIN),
     ], character.hat(character.skull))
 

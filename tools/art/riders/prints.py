@@ -34,7 +34,8 @@ def _mountains(canvas, x, y, size):
     canvas.fill(oval(x + size * 0.35, y + size * 0.35, size * 0.3), GOLD)
     ridge = np.array([(-1.1, -0.6), (-0.3, 0.5), (0.15, -0.15), (0.45, 0.1), (1.1, -0.6), (0, -2)])
     canvas.fill(ridge * size + (x, y), WHITE, within=disc)
-    road = np.array([(-0.3, 0.15), (-0.42, -0.2), (0.0, -0.42), (-0.45, -1), (0.2, -1), (0.42, -0.36), (-0.22, -0.13)])
+    road = np.array([(-0.3, 0.15), (-0.42, -0.2), (0.0, -0.42), (-0.45, -1),
+                     (0.2, -1), (0.42, -0.36), (-0.22, -0.13)])
     canvas.fill(road * size + (x, y), NAVY, within=disc)
 
 

@@ -34,7 +34,7 @@ class Skeleton:
         }
         for side, sign in SIDES.items():
             self.bones |= {
-                "UpperArm" + side: Bone("Chest", (sign * shoulder, 0.16, 0), (0, 0, sign * 50)),
+                "UpperArm" + side: Bone("Chest", (sign * shoulder, 0.155, 0), (0, 0, sign * 50)),
                 "Shoulder" + side: Bone("UpperArm" + side, (0, 0, 0)),  # follows the arm, but not its twist
                 "Forearm" + side: Bone("UpperArm" + side, (0, -UPPER_ARM, 0)),
                 "Hand" + side: Bone("Forearm" + side, (0, -FOREARM, 0)),

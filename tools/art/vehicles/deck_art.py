@@ -31,9 +31,12 @@ def paint():
 
 def flames(canvas):
     outline = np.vstack([
-        curve((0, -1), (0.62, -0.72), (0.76, -0.15), (0.56, 0.48)), curve((0.56, 0.48), (0.5, 0.2), (0.34, 0.04)),
-        curve((0.34, 0.04), (0.3, 0.5), (0.02, 0.95), (0.08, 1.4)), curve((0.08, 1.4), (-0.3, 0.8), (-0.3, 0.1)),
-        curve((-0.3, 0.1), (-0.5, 0.32), (-0.52, 0.68)), curve((-0.52, 0.68), (-0.78, -0.1), (-0.6, -0.72), (0, -1)),
+        curve((0, -1), (0.62, -0.72), (0.76, -0.15), (0.56, 0.48)),
+        curve((0.56, 0.48), (0.5, 0.2), (0.34, 0.04)),
+        curve((0.34, 0.04), (0.3, 0.5), (0.02, 0.95), (0.08, 1.4)),
+        curve((0.08, 1.4), (-0.3, 0.8), (-0.3, 0.1)),
+        curve((-0.3, 0.1), (-0.5, 0.32), (-0.52, 0.68)),
+        curve((-0.52, 0.68), (-0.78, -0.1), (-0.6, -0.72), (0, -1)),
     ])
     for y, size in ((-0.1, (1, 1.15)), (2.55, (-0.62, 0.8)), (-2.9, (-0.62, 0.8))):
         canvas.fill(outline * size + (0, y), _WHITE)
@@ -47,7 +50,8 @@ def bolt(canvas):
 
 
 def stars(canvas):
-    for x, y, radius in ((0, 0, 0.78), (0.35, 1.25, 0.4), (-0.35, -1.2, 0.4), (-0.3, 2.0, 0.28), (0.3, -1.95, 0.28),
+    for x, y, radius in ((0, 0, 0.78), (0.35, 1.25, 0.4), (-0.35, -1.2, 0.4),
+                         (-0.3, 2.0, 0.28), (0.3, -1.95, 0.28),
                          (0, 2.95, 0.5), (0, -2.95, 0.5)):
         canvas.fill(star(x, y, radius), _WHITE)
 
@@ -62,7 +66,8 @@ def checkers(canvas):
 def waves(canvas):
     y = np.linspace(-3.8, 3.8, 120)
     for x, width in ((-0.42, 0.16), (0, 0.36), (0.42, 0.16)):
-        canvas.stroke(np.column_stack([x + 0.26 * np.sin(y * 3), y]), width * np.array([0.2, 1, 1, 1, 0.2]), _WHITE)
+        canvas.stroke(np.column_stack([x + 0.26 * np.sin(y * 3), y]),
+                      width * np.array([0.2, 1, 1, 1, 0.2]), _WHITE)
 
 
 def skull(canvas):
@@ -73,7 +78,8 @@ def skull(canvas):
         canvas.erase(rectangle(side * 0.11, -0.81, side * 0.18, -0.5))
     canvas.erase([(0, -0.1), (0.11, -0.36), (-0.11, -0.36)])
     for y in (-3.4, -2.8, -2.2, -1.6, 1.4, 2.0, 2.6, 3.2):
-        canvas.fill(np.array([(0, 0.4), (0.55, 0), (0.55, -0.26), (0, 0.14), (-0.55, -0.26), (-0.55, 0)]) + (0, y), _WHITE)
+        canvas.fill(np.array([(0, 0.4), (0.55, 0), (0.55, -0.26), (0, 0.14),
+                              (-0.55, -0.26), (-0.55, 0)]) + (0, y), _WHITE)
 
 
 DECALS = flames, bolt, stars, checkers, waves, skull
@@ -94,8 +100,10 @@ def _save(picture, name):
 def make():
     _save(wood(), "decks/wood")
     _save(paint(), "decks/paint")
-    swatches = {flames: (-1.5, -1.37, 1.5, 1.63), bolt: (-1.8, -1.8, 1.8, 1.8), stars: (-1.7, -1.65, 1.7, 1.75),
-                checkers: (-0.72, -0.72, 0.72, 0.72), waves: (-1.2, -1.2, 1.2, 1.2), skull: (-1, -0.95, 1, 1.05)}
+    swatches = {flames: (-1.5, -1.37, 1.5, 1.63), bolt: (-1.8, -1.8, 1.8, 1.8),
+                stars: (-1.7, -1.65, 1.7, 1.75),
+                checkers: (-0.72, -0.72, 0.72, 0.72), waves: (-1.2, -1.2, 1.2, 1.2),
+                skull: (-1, -0.95, 1, 1.05)}
     for draw in DECALS:
         _save(decal(draw), f"decks/{draw.__name__}")
         _save(decal(draw, swatches[draw], (128, 128)), f"decals/{draw.__name__}")
