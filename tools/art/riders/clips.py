@@ -11,15 +11,13 @@ _RIDE_SECONDS = 1.6
 RIDE = Pose(
     hips=(-0.06, 0.80, -0.10), pelvis=(26, 36, 0), chest=(42, 12, 0), head=(4, 0, 0),
     foot_l=(0.02, DECK, 0.28), sole_l=(0, 22, 0), foot_r=(0.035, DECK, -0.22), sole_r=(0, 46, 0),
-    hand_l=(-0.27, -0.34, -0.12), hand_r=(0.25, -0.31, -0.22), elbow_l=(-0.6, 0.6, -1),
-    elbow_r=(0.6, 0.6, -1),
-    tail=(42, 0, 0),
+    hand_l=(-0.27, -0.34, -0.12), hand_r=(0.25, -0.31, -0.22),
+    elbow_l=(-0.6, 0.6, -1), elbow_r=(0.6, 0.6, -1), tail=(42, 0, 0),
 )
 TUCK = RIDE.but(
     hips=(-0.05, 0.77, -0.15), pelvis=(36, 32, 0), chest=(54, 10, 0), head=(8, 0, 0),
-    hand_l=(-0.26, -0.23, -0.35), hand_r=(0.22, -0.21, -0.39), elbow_l=(-0.3, 1, -0.7),
-    elbow_r=(0.3, 1, -0.7),
-    tail=(55, 0, 0),
+    hand_l=(-0.26, -0.23, -0.35), hand_r=(0.22, -0.21, -0.39),
+    elbow_l=(-0.3, 1, -0.7), elbow_r=(0.3, 1, -0.7), tail=(55, 0, 0),
 )
 LEAN_LEFT = RIDE.but(
     hips=(-0.30, 0.66, -0.08), pelvis=(22, 26, 20), chest=(34, -14, 24), head=(4, -18, 8),
@@ -42,11 +40,9 @@ BRAKE_LEFT = BRAKE.plus(hips=(-0.1, -0.07, 0), pelvis=(0, -8, 10), chest=(6, -16
 BRAKE_RIGHT = BRAKE.plus(hips=(0.16, -0.05, 0), pelvis=(0, 8, -10), chest=(6, 16, -22), head=(0, 18, -6),
                          hand_l=(0.03, 0.24, 0), hand_r=(-0.06, -0.2, 0))
 READY = RIDE.but(
-    hips=(0.06, 0.83, -0.04), pelvis=(16, 10, 0), chest=(28, 2, 0), foot_r=(0.26, 0, -0.16),
-    sole_r=(12, 10, 0),
-    hand_l=(-0.14, -0.36, -0.14), hand_r=(0.10, -0.30, 0.22), elbow_l=(-0.5, 0.3, -1),
-    elbow_r=(0.5, -0.5, -1),
-    tail=(0, 0, 0),
+    hips=(0.06, 0.83, -0.04), pelvis=(16, 10, 0), chest=(28, 2, 0),
+    foot_r=(0.26, 0, -0.16), sole_r=(12, 10, 0), hand_l=(-0.14, -0.36, -0.14), hand_r=(0.10, -0.30, 0.22),
+    elbow_l=(-0.5, 0.3, -1), elbow_r=(0.5, -0.5, -1), tail=(0, 0, 0),
 )
 STAND = Pose(
     hips=(-0.02, 1.015, 0), pelvis=(0, 62, 0), chest=(-2, 55, 0), head=(0, 52, 0),
@@ -78,8 +74,8 @@ def _ready(time):
 
 def _push():
     swing = READY.but(hips=(0.03, 0.89, 0.08), chest=(24, -8, 0), foot_r=(0.25, 0.17, 0.30),
-                      sole_r=(-8, 5, 0),
-                      hand_l=(-0.10, -0.24, 0.28), hand_r=(0.16, -0.34, -0.24), tail=(15, 0, 0))
+                      sole_r=(-8, 5, 0), hand_l=(-0.10, -0.24, 0.28), hand_r=(0.16, -0.34, -0.24),
+                      tail=(15, 0, 0))
     plant = swing.but(hips=(0.05, 0.79, 0.10), chest=(38, -4, 0), foot_r=(0.25, 0, 0.22), sole_r=(0, 5, 0))
     shove = READY.but(hips=(0.04, 0.74, 0.04), pelvis=(34, 16, 0), chest=(52, 8, 0), foot_r=(0.25, 0, -0.42),
                       sole_r=(42, 8, 0), hand_l=(-0.18, -0.22, -0.34),
@@ -132,8 +128,8 @@ def _breathing(motion, bounce=0.006, beat=2.0):
     def alive(time):
         sway, bob = _wave(time, 3.0), _wave(time, beat)
         return motion(time).plus(hips=(-0.006 * sway, bounce * (bob - 1), 0.016 * sway),
-                                 pelvis=(0, 0, 2.5 * sway),
-                                 chest=(1.2 * bob, 0, -1.5 * sway), head=(bounce * 200 * bob, 0, 2 * sway),
+                                 pelvis=(0, 0, 2.5 * sway), chest=(1.2 * bob, 0, -1.5 * sway),
+                                 head=(bounce * 200 * bob, 0, 2 * sway),
                                  tail=(3 * bob, 0, 8 * _wave(time, 3.0, -0.15)))
 
     return alive
@@ -166,8 +162,8 @@ def flexing():
                      elbow_l=(-1, -0.6, 0), elbow_r=(1, -0.6, 0),
                      wrist_l=(0, 0, 40), wrist_r=(0, 0, -40)).plus(hips=(0, -0.03, 0), chest=(-5, 0, 0))
     return _breathing(keyed((0, rest), (2.2, rest), (2.5, rising), (2.8, flex),
-                            (3.4, flex.plus(head=(4, 30, 0))),
-                            (4.2, flex.plus(head=(4, -26, 0))), (4.6, rising), (5.0, rest), (6, rest)))
+                            (3.4, flex.plus(head=(4, 30, 0))), (4.2, flex.plus(head=(4, -26, 0))),
+                            (4.6, rising), (5.0, rest), (6, rest)))
 
 
 def grooving():
@@ -176,8 +172,7 @@ def grooving():
                        elbow_l=(-0.7, -1, -0.5), elbow_r=(0.7, -1, -0.5))
              .plus(chest=(0, 10 * s, 4 * s), pelvis=(0, 0, -5 * s), hips=(0, -0.02, 0)) for s in (-1, 1)]
     return _breathing(keyed((0, rest), (2, rest), *((2.5 + 0.5 * i, steps[i % 2]) for i in range(5)),
-                            (5.2, rest),
-                            (6, rest)), bounce=0.01, beat=0.5)
+                            (5.2, rest), (6, rest)), bounce=0.01, beat=0.5)
 
 
 def clips(idles, skeleton):

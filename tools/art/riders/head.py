@@ -85,8 +85,8 @@ class Skull:
         return ball.only((np.abs(y + 0.008) < 0.045) & (z > 0.075))
 
     def nose_and_ears(self, skin):
-        ear = mesh.sphere(1, 6, 4).scaled(0.013, 0.032, 0.022).placed(self.point(92, -10, 0.004),
-                                                                      (0, -25, -12))
+        ear = mesh.sphere(1, 6, 4).scaled(0.013, 0.032, 0.022)
+        ear = ear.placed(self.point(92, -10, 0.004), (0, -25, -12))
         nose = mesh.lathe([(0, -0.014), (0.75, -0.011), (1, -0.002), (0.72, 0.01), (0.3, 0.034)],
                           8, caps=False)
         nose = nose.scaled(vec(0.0175, 1, 0.018) * self.nose).placed(self.point(0, -15, 0.001), (-14, 0, 0))

@@ -37,9 +37,9 @@ def _photograph(name, subject, size, eye, at, fov):
     with tempfile.TemporaryDirectory() as folder:
         file = Path(folder) / "subject.yaml"
         file.write_text(yaml.safe_dump(subject))
-        subprocess.run([_LOOK, file, output, "--transparent", f"--eye={listed(eye)}", f"--at={listed(at)}",
-                        f"--fov={fov}", f"--size={listed(side * _OVERSAMPLING for side in size)}"],
-                       check=True)
+        view = f"--eye={listed(eye)}", f"--at={listed(at)}", f"--fov={fov}"
+        pixels = f"--size={listed(side * _OVERSAMPLING for side in size)}"
+        subprocess.run([_LOOK, file, output, "--transparent", "--time=0.1", *view, pixels], check=True)
     Image.open(output).resize(size, Image.LANCZOS).save(output, optimize=True)
 
 
@@ -69,8 +69,8 @@ def _shots():
         yield (f"portraits/{name}", _rider(name, 0, _PORTRAIT_COLORS[name]), (256, 256),
                (0, 1.76, -2), (0, 1.71, 0), 16)
         for outfit, color in enumerate(_OUTFIT_COLORS):
-            yield f"outfits/{name}_{outfit}", _rider(name, outfit,
-                                                     color), (192, 256), (0, 1.4, -6), (0, 1.05, 0), 19
+            yield (f"outfits/{name}_{outfit}", _rider(name, outfit, color), (192, 256),
+                   (0, 1.4, -6), (0, 1.08, 0), 19.5)
     for board in BOARDS:
         yield f"boards/{board.name}", _board(board.name), (192, 256), (0, 0, -5), (-0.04, 0.02, 0), 17.5
 

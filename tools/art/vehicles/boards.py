@@ -92,10 +92,8 @@ def _truck(board, z):
 def _wheels(board):
     radius, width = board.wheel
     half = width / 2
-    tyre = mesh.lathe([(radius * 0.5, -half * 0.7), (radius * 0.82, -half),
-                       (radius, -half * 0.7), (radius, half * 0.7),
-                       (radius * 0.82, half), (radius * 0.5, half * 0.7)], 12,
-                      caps=False).smooth().using(_WHEEL)
+    section = np.array([(0.5, -0.7), (0.82, -1), (1, -0.7), (1, 0.7), (0.82, 1), (0.5, 0.7)])
+    tyre = mesh.lathe(section * (radius, half), 12, caps=False).smooth().using(_WHEEL)
     core = mesh.cylinder(radius * 0.52, width * 0.74, 8).moved(0, -width * 0.37, 0).colored("#F6F3EC")
     nut = mesh.cylinder(0.009, width, 5).moved(0, -half, 0).colored(_DARK)
     places = [(side * board.track, radius, z) for z in board.axles for side in (-1, 1)]
@@ -104,8 +102,8 @@ def _wheels(board):
 
 
 def _rocket_trim(board):
-    nose = mesh.sphere(1, 10, 4).rotated(90, 0, 0).scaled(0.075, 0.03,
-                                                          0.11).moved(board.surface(0, 0.6, -0.004))
+    nose = mesh.sphere(1, 10, 4).rotated(90, 0, 0).scaled(0.075, 0.03, 0.11)
+    nose = nose.moved(board.surface(0, 0.6, -0.004))
     fin = mesh.extrude([(0, 0), (-0.03, 0.085), (0.02, 0.085), (0.15, 0)], 0.012).rotated(0, -90, 0)
     fin = fin.placed(board.surface(0.8, -0.59, -0.004), (0, 0, -22))
     return [nose.smooth().colored("#E23B32"), mesh.merge([fin, fin.mirrored()]).colored("#E23B32")]
@@ -127,14 +125,12 @@ BOARDS = (
           axles=(-0.46, 0.46), track=0.15, wheel=(0.05, 0.062), truck_color="#E8B84A",
           grip=((-0.35, -0.21, 0.1, "#17706B"), (-0.19, -0.17, 0.1, "#F6F3EC"), (0.17, 0.19, 0.1, "#F6F3EC"),
                 (0.21, 0.35, 0.1, "#17706B"))),
-    Board("dropdeck",
-          ((-0.69, 0.03, 0.045), (-0.66, 0.06, 0.045), (-0.51, 0.062, 0.045), (-0.46, 0.125, 0.025),
-                       (-0.41, 0.164, 0), (0, 0.148, 0), (0.41, 0.164, 0), (0.46, 0.125, 0.025),
-                       (0.51, 0.062, 0.045), (0.66, 0.06, 0.045), (0.69, 0.03, 0.045)),
+    Board("dropdeck", ((-0.69, 0.03, 0.045), (-0.66, 0.06, 0.045), (-0.51, 0.062, 0.045),
+                       (-0.46, 0.125, 0.025), (-0.41, 0.164, 0), (0, 0.148, 0), (0.41, 0.164, 0),
+                       (0.46, 0.125, 0.025), (0.51, 0.062, 0.045), (0.66, 0.06, 0.045), (0.69, 0.03, 0.045)),
           axles=(-0.59, 0.59), track=0.15, wheel=(0.066, 0.07), truck_color="#3F7BE0",
           grip=((-0.37, -0.21, -0.06, _DARK), (-0.195, -0.17, -0.06, "#FFC93C"),
-                (0.17, 0.195, 0.06, "#FFC93C"),
-                (0.21, 0.37, 0.06, _DARK))),
+                (0.17, 0.195, 0.06, "#FFC93C"), (0.21, 0.37, 0.06, _DARK))),
     Board("bullet", ((-0.6, 0.15, 0.008), (-0.57, 0.162, 0.004), (-0.43, 0.125, 0), (-0.3, 0.162, 0),
                      (0.2, 0.168, 0), (0.44, 0.13, 0), (0.6, 0.07, 0), (0.67, 0.015, 0)),
           axles=(-0.43, 0.45), track=0.178, wheel=(0.058, 0.085), truck_color="#E23B32",
@@ -145,8 +141,7 @@ BOARDS = (
                       (0.6, 0.115, 0.006), (0.76, 0.004, 0.03)),
           axles=(-0.48, 0.49), track=0.16, wheel=(0.062, 0.08), truck_color="#7A4BE0",
           grip=((-0.34, -0.2, 0.08, "#231A40"), (-0.18, -0.165, 0.08, "#4DF5FF"),
-                (0.165, 0.18, 0.08, "#4DF5FF"),
-                (0.2, 0.34, 0.08, "#231A40")), extras=_light_strips),
+                (0.165, 0.18, 0.08, "#4DF5FF"), (0.2, 0.34, 0.08, "#231A40")), extras=_light_strips),
 )
 
 

@@ -123,8 +123,8 @@ def _middle(car):
               for up in (-0.045, 0.045)]
     for z, out in ((car.nose, 1), (car.tail, -1)):
         plan = [(-0.5, -0.3), (-0.5, 0.02), (-0.42, 0.11), (0.42, 0.11), (0.5, 0.02), (0.5, -0.3)]
-        bumper = mesh.extrude(np.multiply(plan, (width + 0.06, out)),
-                              0.17).placed((0, _SILL + 0.07, z), (90, 0, 0))
+        bumper = mesh.extrude(np.multiply(plan, (width + 0.06, out)), 0.17)
+        bumper = bumper.placed((0, _SILL + 0.07, z), (90, 0, 0))
         parts += [bumper.colored("#9AA3B2"),
                   mesh.box((0.42, 0.12, 0.02), (0, _SILL + 0.08, z + out * 0.115)).colored(_WHITE)]
     return parts
@@ -140,8 +140,8 @@ def _roof_rack(car, _):
 def _surfboard(car, _):
     board = mesh.sphere(1, 8, 6).rotated(90, 0, 0).scaled(0.33, 0.05, 1.4).moved(0.15, car.roof + 0.12, -0.2)
     bars = [mesh.box((1.4, 0.08, 0.06), (0, car.roof + 0.04, z)).colored(_DARK) for z in (-1.0, 0.5)]
-    vee = mesh.extrude([(-0.5, 0), (0, -0.2), (0.5, 0)], 0.03).placed((0, 1.15, car.nose - 0.035),
-                                                                      (-16, 0, 0))
+    vee = mesh.extrude([(-0.5, 0), (0, -0.2), (0.5, 0)], 0.03)
+    vee = vee.placed((0, 1.15, car.nose - 0.035), (-16, 0, 0))
     return [board.colored("#FF7A29"), vee.colored(_WHITE), *bars]
 
 

@@ -51,8 +51,7 @@ def bolt(canvas):
 
 def stars(canvas):
     for x, y, radius in ((0, 0, 0.78), (0.35, 1.25, 0.4), (-0.35, -1.2, 0.4),
-                         (-0.3, 2.0, 0.28), (0.3, -1.95, 0.28),
-                         (0, 2.95, 0.5), (0, -2.95, 0.5)):
+                         (-0.3, 2.0, 0.28), (0.3, -1.95, 0.28), (0, 2.95, 0.5), (0, -2.95, 0.5)):
         canvas.fill(star(x, y, radius), _WHITE)
 
 
@@ -101,9 +100,8 @@ def make():
     _save(wood(), "decks/wood")
     _save(paint(), "decks/paint")
     swatches = {flames: (-1.5, -1.37, 1.5, 1.63), bolt: (-1.8, -1.8, 1.8, 1.8),
-                stars: (-1.7, -1.65, 1.7, 1.75),
-                checkers: (-0.72, -0.72, 0.72, 0.72), waves: (-1.2, -1.2, 1.2, 1.2),
-                skull: (-1, -0.95, 1, 1.05)}
+                stars: (-1.7, -1.65, 1.7, 1.75), checkers: (-0.72, -0.72, 0.72, 0.72),
+                waves: (-1.2, -1.2, 1.2, 1.2), skull: (-1, -0.95, 1, 1.05)}
     for draw in DECALS:
         _save(decal(draw), f"decks/{draw.__name__}")
         _save(decal(draw, swatches[draw], (128, 128)), f"decals/{draw.__name__}")
