@@ -147,9 +147,9 @@ def easy_going():
 
 
 def waving():
-    rest = _standing(**_LEFT_ON_HIP)
+    rest = _standing(**_LEFT_ON_HIP, tail=(0, 30, -14))
     waves = [_standing(**_LEFT_ON_HIP, hand_r=(x, 0.2, 0.12), elbow_r=(1, -1, 0), wrist_r=(0, 0, 15))
-             .plus(head=(0, 0, 7)) for x in (0.19, 0.32)]
+             .plus(head=(0, 0, 7), tail=(0, 30, -8)) for x in (0.19, 0.32)]
     return _breathing(keyed((0, rest), (2.2, rest), *((2.7 + 0.25 * i, waves[i % 2]) for i in range(6)),
                             (4.6, rest), (6, rest)))
 
