@@ -86,8 +86,8 @@ def _cabin(car):
 
 def _wheel(car, z):
     radius = car.wheel_radius
-    tyre = mesh.lathe([(radius, -0.24), (radius, -0.04), (radius * 0.86, 0.02), (radius * 0.6, 0.02)],
-                      12, caps=False)
+    tyre = mesh.lathe([(0, -0.24), (radius, -0.24), (radius, -0.04), (radius * 0.86, 0.02),
+                       (radius * 0.6, 0.02)], 12, caps=False)
     rim = mesh.lathe([(radius * 0.62, 0), (radius * 0.6, 0.025), (radius * 0.42, 0.0), (0, 0.04)],
                      12, caps=False)
     in_the_dish = np.hypot(*rim.face_centers()[:, [0, 2]].T) < radius * 0.4
