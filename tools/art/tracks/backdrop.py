@@ -9,7 +9,8 @@ from . import props, template
 from .build import Scenery, describe
 from .course import Course
 
-EYES = np.array([(0.7, 1.3, -4.4), (0.4, 1.2, -2), (-1, 2, -5), (2, 0.8, -3)])  # where the menu's camera goes
+# The menu's camera stays between these places.
+EYES = np.array([(0.7, 1.3, -4.4), (0.4, 1.2, -2), (-1, 2.5, -5), (2, 0.8, -3)])
 HALF_VIEW = 40  # degrees to either side, on the widest screen
 
 
@@ -24,7 +25,8 @@ def _visible_parts(nodes, origin):
     for node in nodes:
         reach = (node.extras or {}).get("drawDistance", np.inf)
         part = node.meshes[0].moved(-origin)
-        yield _in_view(part.only(np.linalg.norm(part.face_centers(), axis=1) < reach))
+        if np.linalg.norm(np.clip(0, part.positions.min(0), part.positions.max(0))) < reach:
+            yield _in_view(part)
 
 
 def _foreground(entries, origin):

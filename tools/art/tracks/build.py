@@ -35,7 +35,7 @@ class Scenery:
 
     def __init__(self, course, description, eyes):
         self.description, self.eyes = description, eyes
-        self.lookouts = eyes[2::8] if len(eyes) > 8 else eyes
+        self.lookouts = eyes[2::8]  # a few of the high ones, for the costlier tests
         pads = [(site(course, e)[0], e["pad"]) for e in description["landmarks"] if "pad" in e]
         self.land = Land(course, description["land"], pads, np.random.default_rng(1))
         self.ground = Ground(self.land, description["ground"])
@@ -61,6 +61,8 @@ class Scenery:
             nodes += chunks.nodes(f"Within{distance}_", tier.using(BAKED), 700, distance)
         nodes += chunks.nodes("Land", land.using(BAKED), 650)
         nodes += chunks.nodes("Water", water.using(DISTANT), 900)
+        for node in nodes:
+            chunks.hide_behind_hills(node, self.land, self.eyes)
         return nodes + chunks.nodes("Sky", chunks.facing(self._sky(), self.eyes).using(DISTANT), 500)
 
     def _dress(self):
@@ -83,7 +85,10 @@ class Scenery:
         light_map = self.road.light_map(size, self.lighting, np.random.default_rng(3))
         road = gltf.Material("Road", texture=light_map, repeat=False, unlit=True)
         banner = gltf.Material("Banner", texture=race.banner_picture(), repeat=False, unlit=True)
-        surface, paint = (m.shaded([LIGHT_MAP_RANGE]).using(road) for m in (self.road.surface(self.ground), self.road.paint()))
+        surface, paint = (
+            m.shaded([LIGHT_MAP_RANGE]).using(road)
+            for m in (self.road.surface(self.ground), self.road.paint())
+        )
         return [
             *chunks.nodes("Paint", paint, 500, PAINT_DISTANCE),
             *chunks.nodes("Ribbon", surface, 700),
@@ -99,7 +104,7 @@ class Scenery:
 def camera_places(course):
     """The corners of the space above the road within which every camera stays."""
     stations = np.arange(*course.portals, 20)[:, None]
-    return course.point(stations, [-8, 8, -8, 8], [0.5, 0.5, 9, 9]).reshape(-1, 3)
+    return course.point(stations, [-8, 8, -8, 8], [0.5, 0.5, 8, 8]).reshape(-1, 3)
 
 
 def make_track(name):
@@ -108,7 +113,9 @@ def make_track(name):
     scenery = Scenery(course, description, camera_places(course))
     gltf.write(f"tracks/{name}.glb", scenery.nodes())
     gltf.write(f"tracks/{name}_road.glb", [gltf.Node("Road", [collision_mesh(course).using(BAKED)])])
-    template.write(f"tracks/{name}", template.track(name, course, description, scenery.dressing.obstacles), name)
+    template.write(
+        f"tracks/{name}", template.track(name, course, description, scenery.dressing.obstacles), name
+    )
 
 
 def make():

@@ -6,8 +6,10 @@ from scipy.sparse.csgraph import connected_components
 
 import gltf
 
-DRAW_DISTANCES = (110, 220, 380, 650)
+DRAW_DISTANCES = (120, 220, 380, 650)
 _REACH_PER_METRE = 150  # at this many times its size, a thing is about four pixels across
+_SIGHT_MARGIN = 2
+_RANGE_MARGIN = 50  # more than the distance from one eye to the next
 
 
 def places(mesh):
@@ -22,8 +24,11 @@ def by_draw_distance(mesh):
     edges = (np.ones(corners.size), (corners.ravel(), np.roll(corners, 1, axis=1).ravel()))
     piece = connected_components(coo_matrix(edges, (len(positions),) * 2), directed=False)[1][corners[:, 0]]
     a, b, c = positions[corners].transpose(1, 0, 2)
-    areas = np.bincount(piece, np.linalg.norm(np.cross(b - a, c - a), axis=1) / 2)
-    rank = np.searchsorted(DRAW_DISTANCES, np.sqrt(areas / 3) * _REACH_PER_METRE)[piece]
+    facets = np.cross(b - a, c - a) / 2
+    surface = np.bincount(piece, np.linalg.norm(facets, axis=1))
+    one_sided = np.linalg.norm([np.bincount(piece, axis) for axis in facets.T], axis=0)
+    outline = np.maximum(surface / 3, one_sided)  # roughly the area that a piece covers when seen
+    rank = np.searchsorted(DRAW_DISTANCES, np.sqrt(outline) * _REACH_PER_METRE)[piece]
     return {distance: mesh.only(rank == i) for i, distance in enumerate((*DRAW_DISTANCES, None))}
 
 
@@ -55,3 +60,13 @@ def nodes(name, mesh, limit, draw_distance=None):
         for number, faces in enumerate(pieces)
         if len(faces)
     ]
+
+
+def hide_behind_hills(node, land, eyes):
+    """Shortens a node's draw distance to the farthest from which the land lets any of it be seen."""
+    positions = node.meshes[0].positions
+    samples = positions[:: max(len(positions) // 150, 1)] + (0, _SIGHT_MARGIN, 0)
+    seeing = eyes[land.clear_between(samples, eyes[:, None]).any(1)]
+    gaps = np.linalg.norm(seeing - seeing.clip(positions.min(0), positions.max(0)), axis=1)
+    limit = (node.extras or {}).get("drawDistance", np.inf)
+    node.extras = {"drawDistance": min(limit, int(gaps.max(initial=0)) + _RANGE_MARGIN)}

@@ -65,7 +65,7 @@ class Course:
         self.portals = (-LEAD_IN, self.last_waypoint + LEAD_OUT)
         self.bends = self._find_bends(race)
         self._trace(race, description["altitude"])
-        self.rows = self.sample(*self.portals, 5, 3)  # where road, rails and land have their vertices
+        self.rows = self.sample(*self.portals, 5, 3)  # where road, rails and land have vertices
         self._tree = cKDTree(self.centres[:, ::2])
 
     @staticmethod

@@ -14,10 +14,12 @@ from .land import spread
 from .props import race
 from .road import tight_bends
 
-START_ARCH = 14.0
+START_ARCH = 18.0
 OBSTACLE_CLEARANCE = 4.0  # keeps obstacles off respawn spots and traffic lanes
 TREE_HEIGHT = 4.0
 HEADROOM = 4.0
+ROADSIDE = 40.0  # what is scattered farther out is left out where hills hide it
+FAR_AFIELD = 100.0  # and beyond this it is shuffled, to fill the gaps outside bends
 _VARIANTS = 8
 
 
@@ -57,10 +59,14 @@ class Dressing:
 
     def add_obstacle(self, entry):
         (station, offset), shape = entry["at"], props.make(entry["prop"], self.rng)
-        size = np.r_[np.ptp(shape.positions[:, 0]), shape.positions[:, 1].max(), np.ptp(shape.positions[:, 2])]
+        size = np.r_[
+            np.ptp(shape.positions[:, 0]), shape.positions[:, 1].max(), np.ptp(shape.positions[:, 2])
+        ]
         if abs(offset) - size[0] / 2 < OBSTACLE_CLEARANCE or station % 10 < 5:
             raise ValueError(f"the obstacle at {entry['at']} is in a lane or too soon after a waypoint")
-        self.props.append(shape.placed(self.course.point(station, offset), self.course.facing(station, station + 1)))
+        self.props.append(
+            shape.placed(self.course.point(station, offset), self.course.facing(station, station + 1))
+        )
         self.obstacles.append(Obstacle(station, offset, size * (0.9, 1, 0.9)))
 
     def add_landmark(self, entry):
@@ -89,7 +95,9 @@ class Dressing:
             self.props += [props.wire(a, b, 0.035) for a, b in zip(ends, ends[1:])]
 
     def add_cableway(self, entry):
-        tops = [self.add_landmark({"prop": "pylon", "at": at}) + UP * props.PYLON_HEIGHT for at in entry["pylons"]]
+        tops = [
+            self.add_landmark({"prop": "pylon", "at": at}) + UP * props.PYLON_HEIGHT for at in entry["pylons"]
+        ]
         for start, end in zip(tops, tops[1:]):
             self.props.append(props.wire(start, end, 0.12))
             for share in (0.3, 0.68):
@@ -104,6 +112,8 @@ class Dressing:
                 yaw = self.course.yaw(self.course.locate(xz)[1]) + 90 * self.rng.integers(4)
             scale = self.rng.uniform(*rule.get("scale", (1, 1)))
             shape = shapes[self.rng.integers(_VARIANTS)].placed(self._grounded(xz), (0, yaw, 0), scale)
+            if self._blocks_road(shape):
+                continue
             self.props.append(shape)
             self._claims.append((*xz, radius * 0.7))
 
@@ -112,12 +122,14 @@ class Dressing:
         tries = rule["count"] * 14
         stations = self.rng.uniform(*rule.get("stations", self.course.stations[[0, -1]]), tries)
         offsets = self.rng.uniform(near, far, tries) * self.rng.choice(rule.get("sides", (-1, 1)), tries)
-        xz = self.course.point(stations, offsets)[:, ::2] + self.rng.normal(0, far * 0.15, (tries, 2)) * (far > 100)
+        xz = self.course.point(stations, offsets)[:, ::2]
+        if far > FAR_AFIELD:
+            xz += self.rng.normal(0, far * 0.15, xz.shape)
         xz = xz[self._suits(rule, xz) & self._is_free(xz, radius)]
         for centre, reach in self._clearings if height > TREE_HEIGHT else []:
             xz = xz[np.linalg.norm(xz - centre, axis=1) > reach]
         xz = xz[spread(xz, radius * rule.get("gap", 1.3))]
-        if far > 40:
+        if far > ROADSIDE:
             xz = xz[self.land.in_sight(self._grounded(xz) + UP * height, self.eyes)]
         return xz[: rule["count"]]
 
@@ -126,7 +138,8 @@ class Dressing:
         height, (low, high) = self.land.height(xz), rule.get("heights", (1.5, np.inf))
         at_portal = (distance < VERGE + 6) & (np.abs(station[:, None] - self.course.portals).min(1) < 9)
         suits = (distance >= rule["distance"][0]) & ~at_portal & (height > low) & (height < high)
-        suits &= self.land.slope(xz) < rule.get("slope", 0.8)
+        slope = self.land.slope(xz)
+        suits &= (slope >= rule.get("least_slope", 0)) & (slope < rule.get("slope", 0.8))
         if "woods" in rule:
             suits &= np.abs(self.land.woods(xz) - rule["woods"]) < self.rng.uniform(0.1, 1.02, len(xz))
         return suits
@@ -138,11 +151,18 @@ class Dressing:
         return free
 
     def _blocks_road(self, placed):
+        if (
+            self.course.locate(placed.positions[0, ::2])[0]
+            > HALF_WIDTH + np.ptp(placed.positions, axis=0).sum()
+        ):
+            return False
         corners = placed.positions[placed.faces]
-        points = lerp(corners, np.roll(corners, 1, axis=1), np.linspace(0, 1, 8)[:, None, None, None]).reshape(-1, 3)
+        points = lerp(
+            corners, np.roll(corners, 1, axis=1), np.linspace(0, 1, 8)[:, None, None, None]
+        ).reshape(-1, 3)
         distance, station = self.course.locate(points[:, ::2])
         above = points[:, 1] - self.course.point(station)[:, 1]
-        return ((distance < HALF_WIDTH) & (above > 0) & (above < HEADROOM)).any()
+        return ((distance < HALF_WIDTH + 0.2) & (above > 0) & (above < HEADROOM)).any()
 
     def _claim(self, placed, clearing):
         """Takes the ground under a prop, in circles along its longer side."""
@@ -171,7 +191,9 @@ class Dressing:
             self.props.append(self._on_road(board, station, outside, turn=-bend.side * 32))
             self._claims.append((*self.course.point(station, outside)[::2], 2))
         if bend.radius < 40:
-            self.props.append(self._on_road(race.bend_sign().scaled(bend.side, 1, 1), bend.start - 38, outside))
+            self.props.append(
+                self._on_road(race.bend_sign().scaled(bend.side, 1, 1), bend.start - 38, outside)
+            )
             self._claims.append((*self.course.point(bend.start - 42, outside)[::2], 5))
 
 

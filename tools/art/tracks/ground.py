@@ -9,7 +9,7 @@ from .fields import blend, gradient, noise, rolling
 from .land import WORLD_RADIUS
 
 FOAM_DEPTH = 0.45
-STRATA_DISTANCE = 420.0  # farther cliffs are not cut along their strata
+STRATA_DISTANCE = 330.0  # farther cliffs are not cut along their strata
 
 
 def cut(sheet, height):
@@ -59,7 +59,8 @@ class Ground:
     def _rocky(self, sheet, distance):
         """Rock shows on steep slopes, and on all slopes above the tree line."""
         centres = sheet.face_centers()
-        upright = sheet.smooth().normals[sheet.faces, 1].mean(1)  # evened out, so that no triangle stands alone
+        # Smooth normals keep single triangles from differing from all their neighbours.
+        upright = sheet.smooth().normals[sheet.faces, 1].mean(1)
         slope = np.degrees(np.arccos(upright.clip(-1, 1)))
         height = centres[:, 1] + 45 * noise(centres[:, ::2], 210, 14) + 3 * (slope - 35)
         limit = lerp(*self.palette["rock_slope"], smoothstep(100, 400, distance))
@@ -80,7 +81,8 @@ class Ground:
         if "strata" not in self.palette:
             return sheet.colored_faces(gradient(rock, 0.5 + 0.6 * noise(centres[:, ::2], 25, 8)))
         layer = (centres[:, 1] // self.palette["strata"]).astype(int) % len(rock)
-        weathering = 1 + 0.09 * noise(sheet.face_normals()[:, ::2], 0.02, 15)  # alike on all of one facet
+        # Taken from the normal, so that it is the same on all the strips of one facet.
+        weathering = 1 + 0.09 * noise(sheet.face_normals()[:, ::2], 0.02, 15)
         return sheet.colored_faces(np.array([rgba(color)[:3] for color in rock])[layer] * weathering[:, None])
 
     def _snowy(self, sheet):
@@ -101,7 +103,9 @@ class Ground:
         colors[:, :3] *= 1 + 0.04 * ripple[:, None]
         away = np.linalg.norm(outwards, axis=1)
         sunwards = smoothstep(0.9, 1.0, unit(outwards) @ unit(lighting.sun_in_sky[::2])) ** 2
-        colors = blend(colors, water["glitter"], sunwards * smoothstep(150, 900, away) * (0.75 + 0.25 * ripple))
+        colors = blend(
+            colors, water["glitter"], sunwards * smoothstep(150, 900, away) * (0.75 + 0.25 * ripple)
+        )
         colors = blend(colors, lighting.horizon, smoothstep(0.3, 1.0, away / WORLD_RADIUS))
         colors = blend(colors, water["foam"], centres[:, 1] > -FOAM_DEPTH)
         return bed.but(positions=bed.positions * (1, 0, 1)).colored_faces(colors)

@@ -64,7 +64,7 @@ class Relief:
             radius = hill["radius"]
             inwards = np.clip(1 - np.linalg.norm(xz - hill["at"], axis=1) / radius, 0, 1)
             crags = (ridged(xz, radius / 2.6, 6) - 0.55) * inwards * (1 - inwards) * 1.3
-            shape = smoothstep(0, 0.8, inwards) if hill.get("round") else inwards**1.3
+            shape = smoothstep(0, 0.8, inwards) if hill.get("round") else inwards ** 1.3
             heights = np.maximum(heights, hill["height"] * (shape + crags))
         return heights
 
@@ -74,7 +74,7 @@ class Relief:
             return heights
         step = self.description["terraces"]
         level = heights / step + 0.12 * noise(xz, 50, 5)
-        stepped = (np.floor(level) + 0.5 + lerp(level % 1 - 0.5, smoothstep(0.35, 0.65, level % 1) - 0.5, 0.85)) * step
+        stepped = lerp(level, np.floor(level) + smoothstep(0.35, 0.65, level % 1), 0.85) * step
         return lerp(heights, stepped, smoothstep(25, 80, distance))
 
     def _flood(self, xz, heights):
@@ -120,15 +120,18 @@ class Land:
         """From 0 in the meadows to 1 in the woods."""
         return smoothstep(-0.15, 0.15, rolling(xz, 130, 11))
 
+    def clear_between(self, starts, ends):
+        """Whether straight lines pass above the land; their ends broadcast."""
+        shares = np.linspace(0.04, 0.96, 24)[:, None]
+        lines = lerp(starts[..., None, :], ends[..., None, :], shares)
+        cells = (lines[..., ::2] - self.relief.middle + WORLD_RADIUS) / _SIGHT_CELL
+        return (lines[..., 1] > map_coordinates(self._raster, np.moveaxis(cells, -1, 0), order=1) - 1).all(-1)
+
     def in_sight(self, points, eyes):
         """Whether the land leaves each point in view of one of the eyes."""
         seen = np.zeros(len(points), bool)
-        shares = np.linspace(0.04, 0.96, 24)[:, None, None]
         for eye in eyes:
-            line = lerp(points[~seen], eye, shares)
-            cells = (line[..., ::2] - self.relief.middle + WORLD_RADIUS) / _SIGHT_CELL
-            ground = map_coordinates(self._raster, np.moveaxis(cells, -1, 0), order=1)
-            seen[~seen] = (line[..., 1] > ground - 1).all(0)
+            seen[~seen] = self.clear_between(points[~seen], eye)
         return seen
 
     def faces_in_sight(self, sheet, eyes):

@@ -40,7 +40,10 @@ class Lighting:
         ambient = lerp(self.bounce, self.shade, np.clip(0.7 + 0.6 * normals[..., 1:2], 0, 1))
         facing = np.clip(normals @ self.sun, 0, 1) ** 0.7
         occlusion = np.asarray(lerp(0.72, 1.03, openness))[..., None]
-        return ambient * occlusion * (1 + 0.1 * normals @ _FILL)[..., None] + self.sunlight * (facing * sunlit)[..., None]
+        return (
+            ambient * occlusion * (1 + 0.1 * normals @ _FILL)[..., None]
+            + self.sunlight * (facing * sunlit)[..., None]
+        )
 
     def sunlit(self, points):
         return exposed(points, self.occluders, self.sun).astype(float)
@@ -52,7 +55,9 @@ class Lighting:
     def openness(self, points):
         """The share of the sky that each point sees."""
         small = np.ptp(self.occluders, axis=1).max(1) < 40
-        return np.mean([exposed(points, self.occluders[small], d, _OCCLUSION_REACH) for d in _SKY_DIRECTIONS], 0)
+        return np.mean(
+            [exposed(points, self.occluders[small], d, _OCCLUSION_REACH) for d in _SKY_DIRECTIONS], 0
+        )
 
     def bake_land(self, sheet):
         """Samples each triangle in several spots, so that shadows smaller than it still dim it."""
@@ -64,7 +69,9 @@ class Lighting:
         def softened(samples):
             return lerp(np.repeat(samples.reshape(-1, 3).mean(1), 3), _mean_by(place, samples)[place], 0.6)
 
-        return sheet.shaded(self.light(sheet.normals, softened(self.sunlit(spots)), softened(self.openness(spots))))
+        return sheet.shaded(
+            self.light(sheet.normals, softened(self.sunlit(spots)), softened(self.openness(spots)))
+        )
 
     def bake_props(self, props, land):
         """Samples once in each place, so that the triangles of a flat face go on sharing vertices."""

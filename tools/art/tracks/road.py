@@ -41,7 +41,9 @@ class Road:
             offsets = np.sort(side * np.array([HALF_WIDTH, _SHOULDER, VERGE]))
             verge = self._sheet(rows, offsets, -VERGE_DROP * (np.abs(offsets) == VERGE))
             grassy = np.tile(np.abs(offsets) >= _SHOULDER, len(rows))
-            parts.append(verge.colored(blend(self.style["gravel"], ground.grass(verge.positions[:, ::2]), grassy)))
+            parts.append(
+                verge.colored(blend(self.style["gravel"], ground.grass(verge.positions[:, ::2]), grassy))
+            )
         return mesh.merge(parts)
 
     def paint(self):
@@ -66,7 +68,9 @@ class Road:
         points = self.course.point(stations, offsets, 0.12)
         sunlit = lighting.softly_sunlit(points.reshape(-1, 3)).reshape(height, width)
         openness = lighting.openness(points[2::4, 2::4].reshape(-1, 3)).reshape(height // 4, -1)
-        light = lighting.light(UP, gaussian_filter(sunlit, 0.7), gaussian_filter(zoom(openness, 4, order=1), 3))
+        light = lighting.light(
+            UP, gaussian_filter(sunlit, 0.7), gaussian_filter(zoom(openness, 4, order=1), 3)
+        )
         light *= self._wear(*np.broadcast_arrays(stations, offsets), rng)[..., None] / LIGHT_MAP_RANGE
         picture = Image.fromarray(np.rint(np.clip(light, 0, 1) * 255).astype(np.uint8))
         return picture.quantize(48, Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
@@ -106,7 +110,9 @@ class Road:
     def _stripe(self, start, end, offset, width, color, layer=1):
         rows = self.course.rows
         stations = np.r_[start, rows[(rows > start + 0.3) & (rows < end - 0.3)], end][:, None]
-        return self._sheet(stations, [offset - width / 2, offset + width / 2], _PAINT_LIFT * (layer + 0.5)).colored(color)
+        return self._sheet(
+            stations, [offset - width / 2, offset + width / 2], _PAINT_LIFT * (layer + 0.5)
+        ).colored(color)
 
     def _chequers(self, station, rows):
         for row in range(rows):
@@ -138,7 +144,11 @@ class Road:
     def _wear(self, stations, offsets, rng):
         spots = np.stack([offsets, stations], -1)
         asphalt = np.abs(offsets) < HALF_WIDTH
-        wear = 1 + 0.025 * noise(spots * (1, 0.25), 2.5) + np.where(asphalt, 0.017, 0.05) * rng.normal(size=offsets.shape)
+        wear = (
+            1
+            + 0.025 * noise(spots * (1, 0.25), 2.5)
+            + np.where(asphalt, 0.017, 0.05) * rng.normal(size=offsets.shape)
+        )
         wear -= 0.05 * np.exp(-(((np.abs(np.abs(offsets) - LANE) - 0.85) / 0.45) ** 2))
         for station in rng.uniform(*self.course.portals, 36):
             patch = np.abs(spots - (rng.uniform(-4.2, 4.2), station)) < rng.uniform((0.5, 1), (1.1, 4))

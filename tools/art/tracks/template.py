@@ -126,5 +126,7 @@ def track(name, course, description, obstacles):
 def write(name, root, source):
     path = gltf.ASSETS / "templates" / f"{name}.yaml"
     path.parent.mkdir(parents=True, exist_ok=True)
-    heading = f"# Generated from tools/art/tracks/courses/{source}.yaml; edit that, then run tools/art/make.\n"
+    heading = (
+        f"# Generated from tools/art/tracks/courses/{source}.yaml; edit that, then run tools/art/make.\n"
+    )
     path.write_text(heading + yaml.dump(root, Dumper=_Dumper, sort_keys=False, width=160))

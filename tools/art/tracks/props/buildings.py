@@ -5,8 +5,27 @@ import numpy as np
 import mesh
 
 from .kit import (
-    BLUE, DARK_WOOD, GLASS, GOLD, ORANGE, RED, STEEL, TEAL, WHITE, WOOD,
-    around, banded, beam, block, both_sides, gored, group, pane, panel, pick, prop,
+    BLUE,
+    DARK_WOOD,
+    GLASS,
+    GOLD,
+    ORANGE,
+    RED,
+    STEEL,
+    TEAL,
+    WHITE,
+    WOOD,
+    around,
+    banded,
+    beam,
+    block,
+    both_sides,
+    gored,
+    group,
+    pane,
+    panel,
+    pick,
+    prop,
 )
 from .nature import flowers, tuft
 
@@ -46,7 +65,13 @@ def _spire(radius, base, height, color, sides=4):
 
 
 def _dome(radius, base, color):
-    return mesh.lathe([(radius, 0), (radius * 0.87, radius / 2), (radius / 2, radius * 0.87), (0, radius)], 10, False).moved(0, base, 0).colored(color)
+    return (
+        mesh.lathe(
+            [(radius, 0), (radius * 0.87, radius / 2), (radius / 2, radius * 0.87), (0, radius)], 10, False
+        )
+        .moved(0, base, 0)
+        .colored(color)
+    )
 
 
 @prop
@@ -99,36 +124,56 @@ def castle(rng):
 def log_pile(rng):
     log = mesh.cylinder(0.36, 4.5, 5).moved(0, -2.25, 0).rotated(90, 0, 0)
     log = log.colored("#8A5A38").colored_faces("#EBC78E", np.abs(log.face_normals()[:, 2]) > 0.9)
-    return mesh.merge(log.moved((i - count / 2) * 0.68, 0.15 + (4 - count) * 0.56, 0) for count in (4, 3, 2) for i in range(count))
+    return mesh.merge(
+        log.moved((i - count / 2) * 0.68, 0.15 + (4 - count) * 0.56, 0)
+        for count in (4, 3, 2)
+        for i in range(count)
+    )
 
 
 @prop
 def white_house(rng):
     width, depth, height = rng.uniform(5.5, 8), rng.uniform(5.5, 7), pick(rng, (3.6, 6.2))
     wall, trim = pick(rng, (WHITE, WHITE, WHITE, "#FFE2B8", "#FFD0C0")), pick(rng, (BLUE, BLUE, TEAL))
-    top = pick(rng, (
-        _gable(width, height, 1.6, depth, wall, "#DD6A3E", 0.35),
-        _gable(width, height, 1.6, depth, wall, "#E8824A", 0.35),
-        block((width / 2, 2.4, depth * 0.6), (width / 4, height, depth * 0.2), wall),
-        _dome(2.3, height, BLUE),
-    ))
-    windows = [_on_every_wall(width, depth, _windows(y, trim, (0.9, 1.4), 2.5)) for y in np.arange(1, height - 1.5, 2.8)]
+    top = pick(
+        rng,
+        (
+            _gable(width, height, 1.6, depth, wall, "#DD6A3E", 0.35),
+            _gable(width, height, 1.6, depth, wall, "#E8824A", 0.35),
+            block((width / 2, 2.4, depth * 0.6), (width / 4, height, depth * 0.2), wall),
+            _dome(2.3, height, BLUE),
+        ),
+    )
+    windows = [
+        _on_every_wall(width, depth, _windows(y, trim, (0.9, 1.4), 2.5))
+        for y in np.arange(1, height - 1.5, 2.8)
+    ]
     return group(_walls(width, height, depth, wall), top, *windows)
 
 
 @prop
 def chapel(rng):
-    belfry = group(_walls(3.6, 14, 3.6, WHITE), _dome(1.8, 14, BLUE), _on_every_wall(3.6, 3.6, _windows(11, GLASS, (1.3, 2.2))))
+    belfry = group(
+        _walls(3.6, 14, 3.6, WHITE),
+        _dome(1.8, 14, BLUE),
+        _on_every_wall(3.6, 3.6, _windows(11, GLASS, (1.3, 2.2))),
+    )
     drum = mesh.cylinder(4.2, 2.4, 10, caps=False).moved(0, 7, 0).colored(WHITE)
     cross = group(block((0.25, 2, 0.25), (0, 13.5, 0), GOLD), block((1.2, 0.25, 0.22), (0, 14.6, 0), GOLD))
     windows = _on_every_wall(10, 10, _windows(2, BLUE, (1.2, 3), 3))
-    return group(_walls(10, 7, 10, WHITE), drum, _dome(4.3, 9.4, BLUE), cross, windows, belfry.moved(7, 0, -2))
+    return group(
+        _walls(10, 7, 10, WHITE), drum, _dome(4.3, 9.4, BLUE), cross, windows, belfry.moved(7, 0, -2)
+    )
 
 
 @prop
 def lighthouse(rng):
     tower = mesh.lathe([(3.8 - y * 0.06, y) for y in range(-5, 26, 5)], 10, caps=False)
-    keeper = group(_walls(6, 3.4, 9, WHITE), _gable(6, 3.4, 2, 9, WHITE, RED, 0.4), _on_every_wall(6, 9, _windows(1.2, BLUE)))
+    keeper = group(
+        _walls(6, 3.4, 9, WHITE),
+        _gable(6, 3.4, 2, 9, WHITE, RED, 0.4),
+        _on_every_wall(6, 9, _windows(1.2, BLUE)),
+    )
     return group(
         banded(tower, (WHITE, RED), 5),
         mesh.lathe([(2.3, 24.4), (3.4, 25), (3.4, 26)], 10).colored("#39425A"),
@@ -140,26 +185,46 @@ def lighthouse(rng):
 
 @prop
 def windmill(rng):
-    sail = group(beam((0, 0, 0), (0, 6, 0), 0.09, DARK_WOOD, 3), both_sides(panel([(0, 1.2), (0, 6), (2.2, 4.8)], 0, WHITE)))
+    sail = group(
+        beam((0, 0, 0), (0, 6, 0), 0.09, DARK_WOOD, 3),
+        both_sides(panel([(0, 1.2), (0, 6), (2.2, 4.8)], 0, WHITE)),
+    )
     wheel = mesh.merge(sail.rotated(0, 0, angle) for angle in np.arange(0, 360, 45) + rng.uniform(0, 45))
     tower = mesh.cylinder(3.3, 8 + FOOTING, 10, 2.7, caps=False).moved(0, -FOOTING, 0).colored(WHITE)
     axle = beam((0, 7.6, -3.8), (0, 7.6, 0), 0.2, DARK_WOOD)
-    return group(tower, _spire(3.1, 8, 2.8, "#C0904E", 10), wheel.moved(0, 7.6, -3.7), axle, pane(0, 0, 1.1, 2.2, -3.15, BLUE))
+    return group(
+        tower,
+        _spire(3.1, 8, 2.8, "#C0904E", 10),
+        wheel.moved(0, 7.6, -3.7),
+        axle,
+        pane(0, 0, 1.1, 2.2, -3.15, BLUE),
+    )
 
 
 @prop
 def temple(rng):
     marble = "#FBEBD0"
     places = [(x, z) for x in (-6, -2, 2, 6) for z in (-4, 4)]
-    columns = [mesh.cylinder(0.7, 7 if z < 0 or x < 0 else 3, 6, 0.55).moved(x, 1, z).colored(marble) for x, z in places]
-    pediment = mesh.extrude([(-7.2, 8), (7.2, 8), (7.2, 9.1), (0, 11.4), (-7.2, 9.1)], 1.6).moved(0, 0, -4).colored(marble)
-    return group(_walls(17, 0.4, 13, "#DFC8A4"), block((15, 0.6, 11), (0, 0.4, 0), marble), pediment, *columns)
+    columns = [
+        mesh.cylinder(0.7, 7 if z < 0 or x < 0 else 3, 6, 0.55).moved(x, 1, z).colored(marble)
+        for x, z in places
+    ]
+    pediment = (
+        mesh.extrude([(-7.2, 8), (7.2, 8), (7.2, 9.1), (0, 11.4), (-7.2, 9.1)], 1.6)
+        .moved(0, 0, -4)
+        .colored(marble)
+    )
+    return group(
+        _walls(17, 0.4, 13, "#DFC8A4"), block((15, 0.6, 11), (0, 0.4, 0), marble), pediment, *columns
+    )
 
 
 @prop
 def street_lamp(rng):
     lantern = mesh.lathe([(0.14, 4), (0.3, 4.55)], 4, caps=False).colored((1.9, 1.6, 0.8))
-    return group(beam((0, -0.5, 0), (0, 4, 0), 0.08, "#39425A", 3), lantern, _spire(0.4, 4.55, 0.3, "#39425A"))
+    return group(
+        beam((0, -0.5, 0), (0, 4, 0), 0.08, "#39425A", 3), lantern, _spire(0.4, 4.55, 0.3, "#39425A")
+    )
 
 
 def _lattice(base, top, height, levels, color):
@@ -174,7 +239,9 @@ def _lattice(base, top, height, levels, color):
 @prop
 def water_tower(rng):
     tank = mesh.lathe([(0, 11.2), (4, 12), (4, 14), (4, 16), (4, 18)], 12, caps=False)
-    return group(_lattice(3.6, 2.4, 12, 2, "#7A4A38"), banded(tank, (WHITE, TEAL), 2), _spire(4.5, 18, 2.4, RED, 12))
+    return group(
+        _lattice(3.6, 2.4, 12, 2, "#7A4A38"), banded(tank, (WHITE, TEAL), 2), _spire(4.5, 18, 2.4, RED, 12)
+    )
 
 
 @prop
@@ -192,7 +259,9 @@ def diner(rng):
     star = [(np.sin(a) * r, np.cos(a) * r) for a, r in zip(np.arange(10) * np.pi / 5, (1.7, 0.7) * 5)]
     sign = group(
         beam((0, -1, 0), (0, 9, 0), 0.2, WHITE),
-        group(mesh.extrude(mesh.circle(10)[:, ::2] * 2.1, 0.4).colored(RED), around(panel(star, -0.26, GOLD), 2)).moved(0, 10.5, 0),
+        group(
+            mesh.extrude(mesh.circle(10)[:, ::2] * 2.1, 0.4).colored(RED), around(panel(star, -0.26, GOLD), 2)
+        ).moved(0, 10.5, 0),
     )
     return group(
         _walls(14, 4, 8, "#FFF0D2"),
@@ -222,7 +291,9 @@ def saloon(rng):
 
 @prop
 def telegraph_pole(rng):
-    return group(beam((0, -1.5, 0), (0, 8, 0), 0.16, DARK_WOOD), beam((-1.2, 7.2, 0), (1.2, 7.2, 0), 0.1, DARK_WOOD))
+    return group(
+        beam((0, -1.5, 0), (0, 8, 0), 0.16, DARK_WOOD), beam((-1.2, 7.2, 0), (1.2, 7.2, 0), 0.1, DARK_WOOD)
+    )
 
 
 @prop
@@ -243,8 +314,7 @@ def _paving(rng):
 
 
 def _fence(radius):
-    posts = mesh.circle(26, 0.5) * radius * (1.5, 1, 1)
-    posts = np.roll(posts, 6, axis=0)[:12]
+    posts = (mesh.circle(26, -5.5) * radius * (1.5, 1, 1))[:12]
     for post in posts:
         yield mesh.lathe([(0.055, -0.1), (0.055, 0.5), (0, 0.54)], 6, caps=False).moved(post).colored(WOOD)
     for start, end in zip(posts, posts[1:]):
@@ -254,12 +324,17 @@ def _fence(radius):
 @prop
 def terrace(rng):
     """A paved lookout with a lawn and a low fence, on a crag."""
-    rings = [mesh.circle(26) * r * (1.5, 1, 1) + (0, y, 0) for r, y in ((0, -0.03), (2.4, -0.03), (3.7, -0.03), (4.4, -1), (9, -45))]
+    rings = [
+        mesh.circle(26) * r * (1.5, 1, 1) + (0, y, 0)
+        for r, y in ((0, -0.03), (2.4, -0.03), (3.7, -0.03), (4.4, -1), (9, -45))
+    ]
     lawn = mesh.grid(rings, wrap=True).without_slivers()
     lawn = lawn.colored_faces(mesh.rgba("#74B548")[:3] * rng.uniform(0.95, 1.05, (len(lawn.faces), 1)))
     joints = mesh.polygon(mesh.circle(32) * 2.8).moved(0, -0.012, 0).colored("#A09C94")
     plants = []
     for x, _, z in mesh.circle(120) * rng.uniform(2.95, 3.6, (120, 1)):
         plant = pick(rng, (tuft, tuft, flowers))(rng)
-        plants.append(plant.placed((x * rng.uniform(1, 1.5), -0.02, z), (0, x * 99, 0), rng.uniform(0.22, 0.36)))
+        plants.append(
+            plant.placed((x * rng.uniform(1, 1.5), -0.02, z), (0, x * 99, 0), rng.uniform(0.22, 0.36))
+        )
     return mesh.merge([*(part.flat() for part in (lawn, joints, *_paving(rng), *_fence(3.4))), *plants])

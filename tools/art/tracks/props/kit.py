@@ -101,7 +101,11 @@ def voussoirs(half_width, spring, rise, z, color):
         return ((half_width + out) * np.cos(angle), spring + (rise + out) * np.sin(angle))
 
     stones = [
-        panel([corner(a + 0.012, 0), corner(b - 0.012, 0), corner(b - 0.012, out), corner(a + 0.012, out)], z, color)
+        panel(
+            [corner(a + 0.012, 0), corner(b - 0.012, 0), corner(b - 0.012, out), corner(a + 0.012, out)],
+            z,
+            color,
+        )
         for a, b, out in zip(angles, angles[1:], (1.0, 1.4) * 8)
     ]
     return group(*stones).shaded([1.18])

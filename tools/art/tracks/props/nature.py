@@ -5,7 +5,21 @@ import numpy as np
 import mesh
 from space import lerp
 
-from .kit import DARK_WOOD, WHITE, banded, beam, block, both_sides, graded, group, lit_from_above, lump, pick, prop, roughened
+from .kit import (
+    DARK_WOOD,
+    WHITE,
+    banded,
+    beam,
+    block,
+    both_sides,
+    graded,
+    group,
+    lit_from_above,
+    lump,
+    pick,
+    prop,
+    roughened,
+)
 
 NEEDLES = (("#1F6B48", "#4AA655"), ("#267548", "#6BB852"), ("#1B604E", "#3A9660"))
 LEAVES = (("#3F8F3A", "#A3D44F"), ("#4E9A35", "#BBDB52"), ("#3F8F3A", "#8CCB4B"), ("#D0802A", "#FFD04A"))
@@ -17,27 +31,37 @@ def _trunk(radius, height, color=DARK_WOOD):
 
 
 def _tier(radius, base, height, sides, colors, rng):
-    return graded(mesh.cone(radius, height, sides, caps=False), *colors).placed((0, base, 0), (0, rng.uniform(0, 90), 0))
+    return graded(mesh.cone(radius, height, sides, caps=False), *colors).placed(
+        (0, base, 0), (0, rng.uniform(0, 90), 0)
+    )
+
+
+def _jagged_spruce(tiers, boughs, rng):
+    colors, parts = pick(rng, NEEDLES), [_trunk(0.26, 3)]
+    tips = np.arange(2 * boughs)[:, None] % 2
+    for share in np.linspace(0, 1, tiers):
+        hem = (
+            mesh.circle(2 * boughs, rng.uniform(0, 2))
+            * lerp(2.9, 0.3 + 3 / tiers, share)
+            * lerp(0.66, 1, tips)
+        )
+        height = lerp(1.5, 0.9, share) * (0.6 + 9 / tiers)
+        skirt = mesh.loft([hem - tips * (0, 0.45, 0), np.zeros_like(hem) + (0, height, 0)], caps=False)
+        parts.append(
+            graded(roughened(skirt, 0.08, rng), *colors[::-1]).moved(0, 1.4 + (8.4 - 8 / tiers) * share, 0)
+        )
+    return group(*parts)
 
 
 @prop
 def spruce(rng):
-    colors = pick(rng, NEEDLES)
-    tiers = [_tier(2.7 - 0.7 * i, 1.3 + 2.5 * i, 4.8 - 0.3 * i, 6, colors, rng) for i in range(3)]
-    undersides = [mesh.polygon(tier.positions[5::-1]).colored("#1C5542") for tier in tiers]
-    return group(_trunk(0.3, 1.6), roughened(group(*tiers, *undersides), 0.16, rng))
+    return _jagged_spruce(4, 5, rng)
 
 
 @prop
 def fine_spruce(rng):
-    """Bears a close look: many tiers, with jagged hems."""
-    colors, parts = pick(rng, NEEDLES), [_trunk(0.25, 3)]
-    for share in np.linspace(0, 1, 8):
-        tips = np.arange(18)[:, None] % 2
-        hem = mesh.circle(18, rng.uniform(0, 2)) * lerp(2.6, 0.55, share) * lerp(0.7, 1, tips) - tips * (0, 0.3, 0)
-        skirt = mesh.loft([hem, 0 * hem + (0, lerp(2.5, 1.5, share), 0)], caps=False)
-        parts.append(graded(roughened(skirt, 0.07, rng), *colors[::-1]).moved(0, 1.5 + 7.3 * share, 0))
-    return group(*parts)
+    """Bears a close look."""
+    return _jagged_spruce(8, 9, rng)
 
 
 @prop
@@ -52,7 +76,10 @@ def distant_spruce(rng):
 
 
 def _broadleaf(colors, bark, height, rng):
-    crowns = [lump((2.3, 2.1, 2.3), rng, 6, 4).moved(0, height + 1.6, 0), lump(1.6, rng).moved(1.6, height + 0.4, 0.5)]
+    crowns = [
+        lump((2.3, 2.1, 2.3), rng, 6, 4).moved(0, height + 1.6, 0),
+        lump(1.6, rng).moved(1.6, height + 0.4, 0.5),
+    ]
     return group(_trunk(0.24, height, bark), graded(group(*crowns), *colors))
 
 
@@ -69,7 +96,9 @@ def olive(rng):
 @prop
 def stone_pine(rng):
     crown = graded(lump((4.2, 1.5, 4.2), rng, 7, 3).moved(0.6, 7.4, 0), "#24573C", "#6AA347")
-    return group(mesh.tube([(0, -1, 0), (0.1, 3.5, 0), (0.6, 7, 0)], 0.28, 4, caps=False).colored("#8A553A"), crown)
+    return group(
+        mesh.tube([(0, -1, 0), (0.1, 3.5, 0), (0.6, 7, 0)], 0.28, 4, caps=False).colored("#8A553A"), crown
+    )
 
 
 @prop
@@ -85,10 +114,16 @@ def palm(rng):
     parts = [graded(mesh.tube(path, lerp(0.3, 0.17, shares), 4, caps=False), "#8A6244", "#C49A68")]
     spine = np.array([(0, 0, 0), (0, 0.85, 1.4), (0, 0.6, 2.8), (0, -0.6, 3.9)])
     half = np.array([0.05, 0.6, 0.5, 0])[:, None]
-    frond = mesh.grid(np.stack([spine + half * (-1, -0.5, 0), spine + half * (1, -0.5, 0)], 1)).without_slivers()
+    frond = mesh.grid(
+        np.stack([spine + half * (-1, -0.5, 0), spine + half * (1, -0.5, 0)], 1)
+    ).without_slivers()
     for index in range(9):
         leaf = both_sides(frond).colored(pick(rng, ("#3F9A45", "#5DB548", "#2F8545")))
-        parts.append(leaf.placed(path[-1], (index % 2 * 35 - 18, index * 40 + rng.uniform(0, 20), rng.uniform(-25, 25))))
+        parts.append(
+            leaf.placed(
+                path[-1], (index % 2 * 35 - 18, index * 40 + rng.uniform(0, 20), rng.uniform(-25, 25))
+            )
+        )
     return group(*parts)
 
 
@@ -103,7 +138,10 @@ def bush(rng):
 
 @prop
 def blossom(rng):
-    return _shrub(pick(rng, (("#5A6A3A", "#FF4F9E"), ("#4F7440", "#FF7FB8"), ("#5A6A50", "#C86BE8"))), rng)
+    petals = pick(rng, (("#E0408A", "#FF8FC4"), ("#E84A70", "#FFA0B4"), ("#B858D0", "#E8A0F4")))
+    spots = [(0.5, 0.8, 0.3), (-0.55, 0.7, 0.2), (0, 0.7, -0.6)]
+    clusters = [graded(lump(0.58, rng, 4, 2), *petals).moved(spot) for spot in spots]
+    return group(_shrub(("#356A3C", "#6AA347"), rng).scaled(1, 0.85, 1), *clusters)
 
 
 @prop
@@ -113,7 +151,9 @@ def sage(rng):
 
 def _blades(count, height, width, colors, rng):
     blade = graded(both_sides(mesh.polygon([(-width, -0.1, 0), (width, -0.1, 0), (0, height, 0)])), *colors)
-    leaning = (blade.rotated(rng.uniform(12, 45), 360 * i / count + rng.uniform(0, 40), 0) for i in range(count))
+    leaning = (
+        blade.rotated(rng.uniform(12, 45), 360 * i / count + rng.uniform(0, 40), 0) for i in range(count)
+    )
     return mesh.merge(leaning)
 
 
@@ -137,7 +177,10 @@ def flowers(rng):
     color = pick(rng, ("#FFFFFF", "#FFD93C", "#F06AB0", "#9A7CF0", "#FF5A48"))
     spike = graded(mesh.lathe([(0, -0.1), (0.11, 0.48), (0, 0.66)], 3, caps=False), "#2F7438", color)
     spike = spike.colored(color, spike.positions[:, 1] > 0)
-    spikes = (spike.placed((x, 0, z), (x * 20, 0, z * 20), rng.uniform(0.8, 1.3)) for x, z in rng.uniform(-0.5, 0.5, (3, 2)))
+    spikes = (
+        spike.placed((x, 0, z), (x * 20, 0, z * 20), rng.uniform(0.8, 1.3))
+        for x, z in rng.uniform(-0.5, 0.5, (3, 2))
+    )
     return lit_from_above(mesh.merge(spikes))
 
 
@@ -183,6 +226,22 @@ def _layered(tower, heights, colors):
     return tower.colored_faces(np.array([mesh.rgba(color) for color in colors])[layer])
 
 
+def _crag(colors, rng):
+    """A block that juts out of a cliff."""
+    heights = (-4, rng.uniform(0.8, 1.4), rng.uniform(2.2, 3))
+    return _layered(_pillar(zip((2.3, 2.2, 1.6), heights), 5, 0.15, rng), heights, colors)
+
+
+@prop
+def red_crag(rng):
+    return _crag(rng.permutation(SANDSTONE), rng)
+
+
+@prop
+def pale_crag(rng):
+    return _crag(rng.permutation(("#B8906E", "#D8C0A0", "#C4A480")), rng)
+
+
 @prop
 def butte(rng):
     heights = (-30, 8, 24, 30, 46, 50, 68, 72, 84, 88)
@@ -206,7 +265,9 @@ def hoodoo(rng):
 def sea_stack(rng):
     heights = (-2, 2, 9, 13, 22, 27, 29)
     stack = _pillar(zip((11, 8.5, 7.5, 8, 6, 5.5, 3), heights), 6, 0.14, rng)
-    return _layered(stack, heights, ("#7A5A50", "#8A6A58", "#D9A878", "#EBC595", "#D9A070", "#EBC595", "#7F9A48"))
+    return _layered(
+        stack, heights, ("#7A5A50", "#8A6A58", "#D9A878", "#EBC595", "#D9A070", "#EBC595", "#7F9A48")
+    )
 
 
 @prop

@@ -6,8 +6,32 @@ from PIL import Image, ImageDraw, ImageFont
 import mesh
 
 from .kit import (
-    DARK_WOOD, FESTIVE, GOLD, NAVY, ORANGE, RED, STEEL, TEAL, WHITE,
-    around, ashlars, lit_from_above, voussoirs, banded, beam, block, both_sides, gored, graded, group, lump, pane, panel, pick, prop, sagging,
+    DARK_WOOD,
+    FESTIVE,
+    GOLD,
+    NAVY,
+    ORANGE,
+    RED,
+    STEEL,
+    TEAL,
+    WHITE,
+    around,
+    ashlars,
+    banded,
+    beam,
+    block,
+    both_sides,
+    gored,
+    graded,
+    group,
+    lit_from_above,
+    lump,
+    pane,
+    panel,
+    pick,
+    prop,
+    sagging,
+    voussoirs,
 )
 
 TITLE_FONT = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-BlackItalic.ttf"
@@ -33,14 +57,17 @@ def arch(chequered):
     tower = group(block((1.3, 8.3, 1.3), (0, -1, 0), color), block((1.6, 2.2, 1.6), (0, -1, 0), NAVY))
     flag = both_sides(panel([(0, 8.6), (0, 9.9), (2, 9.25)], 0, GOLD))
     tower = group(tower, beam((0, 7.3, 0), (0, 10, 0), 0.06, WHITE), flag).moved(7.4, 0, 0)
-    trim = [
-        pane((column - 14.5) * 0.45, y + row * 0.45, 0.45, 0.45, -0.42, BLACK if (row + column) % 2 else WHITE)
-        for y in (_BANNER_BASE - 0.9,) * chequered
-        for row in range(2)
-        for column in range(30)
-    ]
-    low = _BANNER_BASE - (0.95 if chequered else 0.25)
-    return group(tower, tower.mirrored(), block((13.6, 7.05 - low, 0.7), (0, low, 0), color), *trim).shaded([VIVID])
+    base = _BANNER_BASE - (0.95 if chequered else 0.25)
+    lintel = block((13.6, 7.05 - base, 0.7), (0, base, 0), color)
+    return group(tower, tower.mirrored(), lintel, *(_chequers(base + 0.05) if chequered else ())).shaded(
+        [VIVID]
+    )
+
+
+def _chequers(base):
+    for row, column in np.ndindex(2, 30):
+        color = BLACK if (row + column) % 2 else WHITE
+        yield pane((column - 14.5) * 0.45, base + row * 0.45, 0.45, 0.45, -0.42, color)
 
 
 def banner():
@@ -61,8 +88,14 @@ def banner_picture():
 def post(rail):
     """One of the uprights of a rail."""
     if rail == "wall":
-        return mesh.lathe([(0.47, -0.1), (0.47, 0.78), (0, 0.95)], 4, caps=False).rotated(0, 45, 0).colored(WHITE)
-    return mesh.lathe([(0.14, -0.2), (0.14, 0.88), (0, 0.95)], 4, caps=False).colored(DARK_WOOD if rail == "timber" else STEEL)
+        return (
+            mesh.lathe([(0.47, -0.1), (0.47, 0.78), (0, 0.95)], 4, caps=False)
+            .rotated(0, 45, 0)
+            .colored(WHITE)
+        )
+    return mesh.lathe([(0.14, -0.2), (0.14, 0.88), (0, 0.95)], 4, caps=False).colored(
+        DARK_WOOD if rail == "timber" else STEEL
+    )
 
 
 def chevron():
@@ -76,23 +109,45 @@ def chevron():
 def bend_sign():
     """Warns of a hairpin to the right."""
     diamond = np.array([(0, -1.25), (1.25, 0), (0, 1.25), (-1.25, 0)])
-    hook = [(-0.48, -0.5), (-0.48, 0.3), (-0.2, 0.58), (0.16, 0.58), (0.44, 0.3), (0.44, 0), (0.62, 0), (0.32, -0.45),
-            (0.02, 0), (0.2, 0), (0.2, 0.2), (0.06, 0.34), (-0.1, 0.34), (-0.24, 0.2), (-0.24, -0.5)]
+    hook = [
+        (-0.48, -0.5),
+        (-0.48, 0.3),
+        (-0.2, 0.58),
+        (0.16, 0.58),
+        (0.44, 0.3),
+        (0.44, 0),
+        (0.62, 0),
+        (0.32, -0.45),
+        (0.02, 0),
+        (0.2, 0),
+        (0.2, 0.2),
+        (0.06, 0.34),
+        (-0.1, 0.34),
+        (-0.24, 0.2),
+        (-0.24, -0.5),
+    ]
     face = group(panel(diamond, -0.1, BLACK), panel(diamond * 0.9, -0.13, GOLD), panel(hook, -0.16, BLACK))
     board = group(face, panel(diamond, -0.1, STEEL).flipped()).moved(0, 3, 0)
     return lit_from_above(group(beam((0, -0.5, 0), (0, 3, 0), 0.07, STEEL), board))
 
 
+def _cone():
+    cone = banded(mesh.lathe([(0.33 - 0.29 * y, y) for y in np.arange(4) / 3], 7), (ORANGE, WHITE), 1 / 3)
+    return group(cone, block((0.7, 0.07, 0.7), (0, 0, 0), BLACK)).shaded([VIVID])
+
+
 @prop
 def cones(rng):
-    cone = banded(mesh.lathe([(0.33 - 0.29 * y, y) for y in np.arange(4) / 3], 7), (ORANGE, WHITE), 1 / 3)
-    cone = group(cone, block((0.7, 0.07, 0.7), (0, 0, 0), BLACK))
-    return group(cone.moved(-0.45, 0, 0.35), cone.moved(0.45, 0, 0.35), cone.moved(0, 0, -0.4)).shaded([VIVID])
+    return mesh.merge(_cone().moved(x, 0, z) for x, z in ((-0.45, 0.35), (0.45, 0.35), (0, -0.4)))
 
 
 @prop
 def barrier(rng):
-    planks = [block((0.34, 0.34, 0.1), ((i - 2) * 0.34, y, -0.08), WHITE if (i + row) % 2 else RED) for row, y in enumerate((0.3, 0.8)) for i in range(5)]
+    planks = [
+        block((0.34, 0.34, 0.1), ((i - 2) * 0.34, y, -0.08), WHITE if (i + row) % 2 else RED)
+        for row, y in enumerate((0.3, 0.8))
+        for i in range(5)
+    ]
     legs = [beam((x, -0.05, z), (x, 1.15, 0.03), 0.06, WHITE) for x in (-0.7, 0.7) for z in (-0.3, 0.4)]
     lamp = mesh.sphere(0.13, 5, 3).moved(0, 1.25, -0.05).colored(GOLD)
     return group(*planks, *legs, lamp).shaded([VIVID])
@@ -100,8 +155,13 @@ def barrier(rng):
 
 @prop
 def hay_bales(rng):
-    bale = group(block((0.82, 0.55, 1.1), (0, 0, 0), "#F2C94E"), *(block((0.84, 0.56, 0.07), (0, 0, z), RED) for z in (-0.3, 0.3)))
-    return group(bale.moved(-0.44, 0, 0), bale.moved(0.44, 0, 0), bale.placed((0, 0.55, 0), (0, 80, 0))).shaded([1.1])
+    bale = group(
+        block((0.82, 0.55, 1.1), (0, 0, 0), "#F2C94E"),
+        *(block((0.84, 0.56, 0.07), (0, 0, z), RED) for z in (-0.3, 0.3))
+    )
+    return group(
+        bale.moved(-0.44, 0, 0), bale.moved(0.44, 0, 0), bale.placed((0, 0.55, 0), (0, 80, 0))
+    ).shaded([1.1])
 
 
 @prop
@@ -112,16 +172,24 @@ def barrels(rng):
 
 @prop
 def fallen_rock(rng):
-    return graded(lump((0.8, 0.8, 0.75), rng, 6, 4).moved(0, 0.45, 0), "#B5532F", "#FFC890")
+    rock = graded(lump((0.8, 0.8, 0.7), rng, 6, 4).moved(0, 0.45, 0.2), "#C8A890", "#FFF0DC")
+    return group(rock, _cone().moved(-0.45, 0, -0.7), _cone().moved(0.45, 0, -0.7))
 
 
 def _spectator(rng):
     shirt, skin = pick(rng, FESTIVE), pick(rng, ("#F2C19A", "#C98B5E", "#8A5A3C"))
     hand = pick(rng, (0.85, 2.0, 2.0))
     head = mesh.lathe([(0, 1.45), (0.15, 1.56), (0.15, 1.72), (0, 1.82)], 4, caps=False)
-    head = head.colored(skin).colored_faces(pick(rng, (DARK_WOOD, BLACK, GOLD)), head.face_centers()[:, 1] > 1.7)
-    limbs = group(beam((0.13, -0.3, 0), (0.1, 0.9, 0), 0.11, "#34466E", 3), beam((0.22, 1.38, 0), (0.42, hand, 0), 0.07, skin, 3))
-    body = mesh.lathe([(0.23, 0.82), (0.29, 1.42), (0, 1.5)], 4, caps=False).rotated(0, 45, 0).scaled(1, 1, 0.7)
+    head = head.colored(skin).colored_faces(
+        pick(rng, (DARK_WOOD, BLACK, GOLD)), head.face_centers()[:, 1] > 1.7
+    )
+    limbs = group(
+        beam((0.13, -0.3, 0), (0.1, 0.9, 0), 0.11, "#34466E", 3),
+        beam((0.22, 1.38, 0), (0.42, hand, 0), 0.07, skin, 3),
+    )
+    body = (
+        mesh.lathe([(0.23, 0.82), (0.29, 1.42), (0, 1.5)], 4, caps=False).rotated(0, 45, 0).scaled(1, 1, 0.7)
+    )
     return group(body.colored(shirt), head, limbs, limbs.mirrored())
 
 
@@ -129,14 +197,18 @@ def _spectator(rng):
 def spectators(rng):
     """A line of people along z."""
     return mesh.merge(
-        _spectator(rng).placed((rng.uniform(-0.35, 0.35), 0, z), (0, rng.uniform(-50, 50), 0), rng.uniform(0.92, 1.08))
+        _spectator(rng).placed(
+            (rng.uniform(-0.35, 0.35), 0, z), (0, rng.uniform(-50, 50), 0), rng.uniform(0.92, 1.08)
+        )
         for z in np.linspace(-2.2, 2.2, 4) + rng.uniform(-0.3, 0.3, 4)
     )
 
 
 @prop
 def race_flag(rng):
-    cloth = panel([(0, 1.4), (0.75, 1.7), (0.85, 4.2), (0.5, 4.9), (0, 5.1)], 0, pick(rng, (ORANGE, TEAL, GOLD)))
+    cloth = panel(
+        [(0, 1.4), (0.75, 1.7), (0.85, 4.2), (0.5, 4.9), (0, 5.1)], 0, pick(rng, (ORANGE, TEAL, GOLD))
+    )
     return group(beam((0, -0.5, 0), (0, 5.1, 0), 0.05, WHITE, 3), both_sides(cloth).shaded([VIVID]))
 
 
@@ -152,5 +224,11 @@ def bunting(rng):
     """Spans the road."""
     ends = np.array([(-7.6, 6.4, 0), (7.6, 6.4, 0)])
     knots = [sagging(*ends, share)[:2] for share in np.linspace(0, 1, 19)]
-    flags = [panel([a, b, (a + b) / 2 - (0, 0.8)], 0, FESTIVE[i % 6]) for i, (a, b) in enumerate(zip(knots, knots[1:]))]
-    return group(both_sides(group(*flags)).shaded([VIVID]), *(beam(end * (1, -0.1, 1), end, 0.08, WHITE) for end in ends))
+    flags = [
+        panel([a, b, (a + b) / 2 - (0, 0.8)], 0, FESTIVE[i % 6])
+        for i, (a, b) in enumerate(zip(knots, knots[1:]))
+    ]
+    return group(
+        both_sides(group(*flags)).shaded([VIVID]),
+        *(beam(end * (1, -0.1, 1), end, 0.08, WHITE) for end in ends)
+    )

@@ -5,8 +5,25 @@ import numpy as np
 import mesh
 
 from .kit import (
-    DARK_WOOD, FESTIVE, GLASS, GOLD, RED, STEEL, WHITE, WOOD,
-    around, ashlars, voussoirs, beam, block, both_sides, gored, group, pane, panel, pick, prop,
+    DARK_WOOD,
+    FESTIVE,
+    GOLD,
+    RED,
+    STEEL,
+    WHITE,
+    WOOD,
+    around,
+    ashlars,
+    beam,
+    block,
+    both_sides,
+    gored,
+    group,
+    pane,
+    panel,
+    pick,
+    prop,
+    voussoirs,
 )
 
 PYLON_HEIGHT = 22.0
@@ -15,7 +32,9 @@ PYLON_HEIGHT = 22.0
 @prop
 def sailboat(rng):
     deck = np.array([(-3.6, 0, -1), (1, 0, -1.3), (4.4, 0, 0), (1, 0, 1.3), (-3.6, 0, 1)])
-    hull = mesh.loft([deck * 0.75 - (0, 0.2, 0), deck + (0, 0.9, 0)]).colored(pick(rng, (WHITE, RED, DARK_WOOD)))
+    hull = mesh.loft([deck * 0.75 - (0, 0.2, 0), deck + (0, 0.9, 0)]).colored(
+        pick(rng, (WHITE, RED, DARK_WOOD))
+    )
     main = panel([(0.3, 1.5), (0.3, 10.5), (-3.6, 1.7)], 0, (1.3, 1.25, 1.15))
     jib = panel([(0.6, 1.3), (0.5, 9), (4.3, 1.1)], 0, pick(rng, FESTIVE))
     return group(hull, both_sides(group(main, jib)).rotated(6, 0, 0))
@@ -45,7 +64,9 @@ def gondola(rng):
 
 def _train(color, cars):
     """Stands along x."""
-    body = mesh.extrude([(-1.4, 0.5), (1.4, 0.5), (1.4, 3), (0.8, 3.6), (-0.8, 3.6), (-1.4, 3)], 10.4).rotated(0, 90, 0)
+    body = mesh.extrude(
+        [(-1.4, 0.5), (1.4, 0.5), (1.4, 3), (0.8, 3.6), (-0.8, 3.6), (-1.4, 3)], 10.4
+    ).rotated(0, 90, 0)
     body = body.colored(color).colored_faces("#D8DCE2", body.face_centers()[:, 1] > 3.05)
     windows = around(group(*(pane(x, 1.7, 1.3, 1, -1.46, "#CFEAF7") for x in np.linspace(-4, 4, 5))), 2)
     car = group(body, windows, block((11.2, 0.5, 2), (0, 0, 0), "#30323C"))
@@ -74,9 +95,16 @@ def viaduct(rng):
 def aqueduct(rng):
     """A ruin, broken off at both ends."""
     stone = "#F0CE9E"
-    stump = mesh.extrude([(36, -45), (46, -45), (45, 2), (42.5, 3), (42, 7), (39, 8), (38.5, 11.5), (36, 12)], 4.6)
+    stump = mesh.extrude(
+        [(36, -45), (46, -45), (45, 2), (42.5, 3), (42, 7), (39, 8), (38.5, 11.5), (36, 12)], 4.6
+    )
     piers = [block((1.6, 3.6, 3), (x, 13.6, 0), stone) for x in np.arange(-24, 13, 6)]
-    return group(_arcade(stone, 3, 13, rng), around(stump.colored(stone), 2), *piers, block((39, 1.3, 3.4), (-6, 17.2, 0), stone))
+    return group(
+        _arcade(stone, 3, 13, rng),
+        around(stump.colored(stone), 2),
+        *piers,
+        block((39, 1.3, 3.4), (-6, 17.2, 0), stone)
+    )
 
 
 @prop
@@ -84,7 +112,14 @@ def trestle(rng):
     """A girder bridge with a train on it, to span a gorge."""
     rust, deck = "#8A3A2E", 13
     xs = np.linspace(-42, 42, 15)
-    braces = [beam((a, deck - 3 * (i % 2), 0), (b, deck - 3 * (1 - i % 2), 0), 0.22, rust) for i, (a, b) in enumerate(zip(xs, xs[1:]))]
+    braces = [
+        beam((a, deck - 3 * (i % 2), 0), (b, deck - 3 * (1 - i % 2), 0), 0.22, rust)
+        for i, (a, b) in enumerate(zip(xs, xs[1:]))
+    ]
     legs = [beam((x, -8, -1.5), (x, deck, 0), 0.4, rust) for x in (-24, -12, 12, 24)]
     side = group(*braces, *legs, beam((-42, deck - 3, 0), (42, deck - 3, 0), 0.28, rust)).moved(0, 0, -2)
-    return group(around(side, 2), block((110, 0.5, 5), (0, deck, 0), DARK_WOOD), _train(GOLD, 3).moved(3, deck + 0.5, 0))
+    return group(
+        around(side, 2),
+        block((110, 0.5, 5), (0, deck, 0), DARK_WOOD),
+        _train(GOLD, 3).moved(3, deck + 0.5, 0),
+    )
