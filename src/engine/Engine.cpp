@@ -7,6 +7,7 @@
 #include "engine/audio/Output.h"
 #include "engine/input/InputSystem.h"
 #include "engine/java/Java.h"
+#include "engine/navigation/Surface.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
@@ -64,6 +65,7 @@ Engine::Engine(const Options& options) {
   loop.Add<render::RenderSystem>();
   loop.Add<input::InputSystem>();
   loop.Add<ui::UiSystem>();
+  loop.Add<navigation::NavigationSystem>();
   loop.Add<physics::PhysicsSystem>();
   loop.Add<animation::AnimationSystem>();
   if (options.window.visible) loop.Add<audio::Output>(audio::Output::Target::Speakers);

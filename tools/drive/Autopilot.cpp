@@ -13,6 +13,7 @@
 #include "race/flow/Tags.h"
 #include "race/respawn/LongboardSpawn.h"
 #include "race/riders/CarUserControl.h"
+#include "race/traffic/ObstacleCar.h"
 #include "race/vehicle/CarController.h"
 
 namespace {
@@ -35,6 +36,7 @@ constexpr int kLanesEachSide = 7;
 constexpr float kRailOffset = 5.2f;
 constexpr float kObstacleClearance = 2.8f;
 constexpr float kBotClearance = 1.6f;
+constexpr float kCarClearance = 2.6f;
 constexpr float kPassingLength = 4;
 const Vec2 kWeaponReach{2.4f, 2};
 
@@ -98,6 +100,7 @@ void Autopilot::LookAround() {
     if (!object.IsActive()) return;
     if (object.tag == OBSTACLE_TAG) Notice(object, kObstacleClearance);
     if (object.tag == ENEMY_TAG) Notice(object, kBotClearance);
+    if (object.FindComponent<ObstacleCar>()) Notice(object, kCarClearance);
   });
 }
 

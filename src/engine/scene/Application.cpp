@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include <malloc.h>
+
 #include <mutex>
 #include <vector>
 
@@ -51,6 +53,10 @@ void Post(std::function<void()> action) {
 
 void CallAfter(float realSeconds, std::function<void()> action) {
   RoutineHandle(CallLater(realSeconds, std::move(action))).RunFirstStep();
+}
+
+void ReleaseFreeMemory() {
+  malloc_trim(0);
 }
 
 bool RunOnLoad(void (*hook)()) noexcept {

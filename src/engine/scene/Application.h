@@ -24,6 +24,9 @@ void Post(std::function<void()> action);
 /// should hold values and Refs only.
 void CallAfter(float realSeconds, std::function<void()> action);
 
+/// Gives memory that has been freed back to the system.
+void ReleaseFreeMemory();
+
 /// Adds a function that runs once, after the first scene has loaded. For static initialisers:
 /// `const bool hooked = Application::RunOnLoad(&Function);`.
 bool RunOnLoad(void (*hook)()) noexcept;

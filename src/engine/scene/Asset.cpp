@@ -39,13 +39,10 @@ Store& Loaded() {
 }
 
 const Node& FindDataNode(const std::string& name) {
-  const std::string file = name.substr(0, name.rfind('/'));
-  for (const char* folder : {"data", "resources"}) {
-    const std::string path = fmt::format("{}/{}.yaml", folder, file);
-    if (!AssetFiles::Find(path)) continue;
-    if (const Node* node = AssetFiles::ReadYaml(path).Find(Resources::BaseName(name))) return *node;
-  }
-  throw DataError(fmt::format("no data asset '{}'", name));
+  const Node* file = AssetFiles::FindDataFile(name.substr(0, name.rfind('/')));
+  const Node* node = file ? file->Find(Resources::BaseName(name)) : nullptr;
+  if (!node) throw DataError(fmt::format("no data asset '{}'", name));
+  return *node;
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ const Node& AssetFiles::ReadYaml(const std::string& path) {
   return parsed.emplace(path, Node::Parse(Read(path), path)).first->second;
 }
 
+const Node* AssetFiles::FindDataFile(std::string_view name) {
+  for (const char* folder : {"data", "resources"}) {
+    const std::string path = fmt::format("{}/{}.yaml", folder, name);
+    if (Find(path)) return &ReadYaml(path);
+  }
+  return nullptr;
+}
+
 std::vector<std::string> AssetFiles::List(std::string_view folder) {
   if (!StaysInside(folder)) return {};
   std::set<std::string> paths;

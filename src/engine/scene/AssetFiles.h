@@ -25,6 +25,9 @@ std::string Read(std::string_view path);
 /// The parsed file, read once per run.
 const Node& ReadYaml(const std::string& path);
 
+/// The parsed file of data assets of that name, in "data" or else in "resources"; or null.
+const Node* FindDataFile(std::string_view name);
+
 /// The paths of all files in and below a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
 

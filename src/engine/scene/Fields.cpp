@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Strings.h"
+#include "engine/scene/AssetFiles.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneObject.h"
 
@@ -42,6 +43,19 @@ template <int Count>
 void ShowVector(const glm::vec<Count, float>& vector, Node& node) {
   node.kind = Node::Kind::List;
   for (int i = 0; i < Count; ++i) ShowPlain(vector[i], node.Add());
+}
+
+/// The assets of the data file, or else the children of the object, that `parent` names.
+std::vector<std::string> NamesIn(const Node& parent, SceneObject* holder) {
+  std::vector<std::string> names;
+  const bool mayBeFile = !parent.text.starts_with('/');
+  if (const Node* file = mayBeFile ? AssetFiles::FindDataFile(Trim(parent.text, "/")) : nullptr) {
+    for (const Node& asset : file->Members()) names.push_back(asset.key);
+  } else {
+    for (const SceneObject* child : ResolvePath(parent, holder).Children())
+      names.push_back(child->name);
+  }
+  return names;
 }
 
 }  // namespace
@@ -136,8 +150,8 @@ std::vector<Node> ListItems(const Node& node, SceneObject* holder) {
   Node parent = node;
   parent.text.pop_back();
   Node list = node;
-  for (const SceneObject* child : ResolvePath(parent, holder).Children()) {
-    list.Add(node.key, Node::Kind::Text, parent.text + child->name);
+  for (const std::string& name : NamesIn(parent, holder)) {
+    list.Add(node.key, Node::Kind::Text, parent.text + name);
   }
   return list.children;
 }

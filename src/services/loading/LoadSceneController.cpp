@@ -1,10 +1,10 @@
 #include "services/loading/LoadSceneController.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "services/loading/ConditionsBeforeLoad.h"
 
@@ -50,7 +50,7 @@ void LoadSceneController::ChooseNextScene() const {
 
 void LoadSceneController::CleanUp() const {
   if (unloadUnusedAssetsBeforeLoad) Assets::ReleaseUnused();
-  if (initGarbageCollectorBeforeLoad) malloc_trim(0);
+  if (initGarbageCollectorBeforeLoad) Application::ReleaseFreeMemory();
 }
 
 Routine LoadSceneController::LoadAfter(RoutineHandle conditions) {
