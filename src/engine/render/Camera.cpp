@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -11,6 +13,7 @@ REGISTER_TYPE(Camera);
 
 void Camera::Describe(Fields& field) {
   field("fieldOfView", fieldOfView);
+  field("minAspect", minAspect);
   field("nearClip", nearClip);
   field("farClip", farClip);
   field("background", background);
@@ -19,7 +22,10 @@ void Camera::Describe(Fields& field) {
 Mat4 Camera::WorldToClip() const {
   const Vec2 size = Window::Size();
   const Mat4 turn = glm::mat4_cast(glm::conjugate(GetTransform().Rotation()));
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearClip, farClip) *
+  const float aspect = size.x / size.y;
+  const float halfHeight =
+      std::tan(glm::radians(fieldOfView) / 2) * std::max(1.f, minAspect / aspect);
+  return glm::perspectiveLH_NO(2 * std::atan(halfHeight), aspect, nearClip, farClip) *
          glm::translate(turn, -GetTransform().Position());
 }
 

@@ -16,6 +16,8 @@ class Camera final : public Rostered<Camera> {
 
   /// Vertical, in degrees.
   float fieldOfView = 60;
+  /// In a window narrower than this, the view keeps its width and grows in height instead.
+  float minAspect = 0;
   /// Metres.
   float nearClip = 0.3f;
   float farClip = 5000;
