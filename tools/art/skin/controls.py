@@ -56,6 +56,13 @@ def card():
         rect(1.5, 1.5, 61, 61, 14.5, picture.vertical(0, 64, "#30457A", "#22335E")))
 
 
+def page():
+    """A card that stands out: the current page of a carousel."""
+    picture = Picture(64, 64)
+    return picture.add(rect(0, 0, 64, 64, 16, "#7C9AD8"),
+                       rect(2, 2, 60, 60, 14, picture.vertical(0, 64, "#38518E", "#2A3E72")))
+
+
 def picture_frame():
     """Laid over a square-cornered picture that is inset by 6, it rounds the corners off."""
     return Picture(64, 64).add(rect(4, 4, 56, 56, 12, "none", stroke=WHITE, stroke_width=8))
@@ -108,6 +115,13 @@ def fade():
     return picture.add(rect(0, 0, 8, 128, 0, picture.vertical(0, 128, WHITE, (WHITE, 0.4), (WHITE, 0))))
 
 
+def side_fade():
+    """Clear on the left, opaque on the right."""
+    picture = Picture(128, 8)
+    stops = [(WHITE, opacity) for opacity in (0, 0.2, 0.65, 0.9, 1, 1)]
+    return picture.add(rect(0, 0, 128, 8, 0, picture.horizontal(0, 128, *stops)))
+
+
 def medal(colors, earned):
     light, metal, dark = colors
     left, right = ("#0F9C8F", ORANGE) if earned else (dark, metal)
@@ -126,7 +140,8 @@ def pictures():
     yield from ((f"ui/button_{name}", button(colors, 18)) for name, colors in BUTTON_COLORS.items())
     yield from ((f"ui/round_{name}", round_button(BUTTON_COLORS[name])) for name in ("orange", "navy", "red"))
     yield from ((f"medals/{name}", medal(colors, name != "none")) for name, colors in MEDAL_COLORS.items())
-    for draw in (panel, card, picture_frame, bar_fill, knob, swatch, spinner, rays, glow, fade):
+    for draw in (panel, card, page, picture_frame, bar_fill, knob, swatch, spinner, rays, glow, fade,
+                 side_fade):
         yield f"ui/{draw.__name__}", draw()
     yield "ui/box", Picture(48, 48).add(rect(0, 0, 48, 48, 16, WHITE))
     yield "ui/outline", Picture(48, 48).add(rect(2, 2, 44, 44, 14, "none", stroke=WHITE, stroke_width=4))

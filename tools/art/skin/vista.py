@@ -77,7 +77,7 @@ def vista():
         picture.add(pine(x, chance.uniform(690, 740), chance.uniform(110, 170) * nearness, "#1B2750"))
     for x, height in [(30, 430), (170, 320), (290, 220), (1470, 290), (1580, 400)]:
         picture.add(pine(x, 900, height, INK))
-    return picture.add(group("translate(720 806) rotate(9) scale(0.95)", *rider()))
+    return picture.add(group("translate(770 735) rotate(-5) scale(-0.8 0.8)", *rider()))
 
 
 def pictures():
