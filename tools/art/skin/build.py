@@ -2,11 +2,11 @@
 
 from gltf import ASSETS
 
-from . import controls, logo, vista
+from . import controls, logo, race, vista
 
 
 def make():
-    for module in (controls, logo, vista):
+    for module in (controls, logo, race, vista):
         for name, picture in module.pictures():
             file = ASSETS / "sprites" / f"{name}.svg"
             file.parent.mkdir(exist_ok=True)
