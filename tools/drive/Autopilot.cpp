@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Feed.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/scene/Scenes.h"
 #include "race/flow/FirstGameController.h"
 #include "race/flow/Tags.h"
@@ -45,6 +46,14 @@ constexpr float kCornerCutting = 120;
 /// Metres a second.
 constexpr float kLeastBrakingSpeed = 12;
 constexpr float kFastestHazard = 60;
+/// What the board is trusted with while its wheels are off the road, in m/s².
+constexpr float kLeastTurn = 15;
+
+SteeringPlanner::Handling HandlingOf(SceneObject& racer) {
+  const auto& contact = racer.FindInChildren<physics::WheelCollider>().at(0)->GroundHit();
+  return {glm::radians(racer.GetComponent<CarController>().MaxSteerAngle()) / kWheelbase,
+          std::max(contact ? contact->sharpestTurn : 0, kLeastTurn)};
+}
 
 void Switch(const char* key, bool wasDown, bool isDown) {
   if (wasDown != isDown) input::FeedKey(key, isDown);
@@ -114,14 +123,14 @@ void Autopilot::Notice(const SceneObject& object, float clearance) {
 }
 
 Autopilot::Keys Autopilot::Decide() {
-  const float steerAngle = glm::radians(player->GetComponent<CarController>().MaxSteerAngle());
-  const SteeringPlanner planner(*course, steerAngle / kWheelbase);
+  const SteeringPlanner planner(*course, HandlingOf(player->Object()));
   const Board board = Foresee(planner);
   ChooseLane(board);
   const SteeringPlanner::Plan plan = planner.Search(board, lane, kInterval);
 
   Keys keys{plan.firstKey};
-  keys.brake = plan.widestOffset > kRailOffset && board.speed > kLeastBrakingSpeed;
+  const bool runsWide = plan.widestOffset > kRailOffset && board.speed > kLeastBrakingSpeed;
+  keys.brake = runsWide || planner.IsTooFast(board);
   keys.attack = Clock::RealTime() >= nextAttack && HasBotInReach(board);
   if (keys.attack) nextAttack = Clock::RealTime() + kAttackPause;
   return keys;

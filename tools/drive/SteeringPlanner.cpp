@@ -12,6 +12,9 @@ constexpr int kChoicesAhead = 10;
 constexpr size_t kPlansKept = 16;
 /// A board is judged by where it will be this many seconds later.
 constexpr float kForesight = 0.5f;
+// Metres.
+constexpr float kBrakingDistance = 5;
+constexpr float kBendLength = 40;
 
 }  // namespace
 
@@ -24,11 +27,19 @@ SteeringPlanner::Board SteeringPlanner::Predict(Board board, Key key, float seco
   const float metres = board.speed * seconds;
   const float roadTurn =
       course.Heading(board.place.station + metres) - course.Heading(board.place.station);
-  const float turn = (before + board.steering) / 2 * fullLock * metres - roadTurn;
+  const float asked = (before + board.steering) / 2 * handling.fullLock;
+  const float limit = handling.sharpestTurn / std::max(board.speed * board.speed, 1.f);
+  const float turn = limit * std::tanh(asked / limit) * metres - roadTurn;
   board.place.offset += std::sin(board.angle + turn / 2) * metres;
   board.place.station += std::cos(board.angle + turn / 2) * metres;
   board.angle += turn;
   return board;
+}
+
+bool SteeringPlanner::IsTooFast(const Board& board) const {
+  const float entry = board.place.station + kBrakingDistance;
+  const float bend = std::abs(course.Curvature(entry, entry + kBendLength));
+  return board.speed * board.speed * bend > handling.sharpestTurn;
 }
 
 SteeringPlanner::Plan SteeringPlanner::Search(const Board& board, float lane,

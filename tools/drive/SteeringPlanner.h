@@ -23,8 +23,17 @@ class SteeringPlanner {
     float widestOffset = 0;
   };
 
-  /// `fullLock` is the curvature, in radians a metre, that a steering of 1 would give.
-  SteeringPlanner(const Course& course, float fullLock) : course(course), fullLock(fullLock) {}
+  struct Handling {
+    /// The curvature, in radians a metre, that a steering of 1 would give at a crawl.
+    float fullLock;
+    /// The greatest sideways acceleration, in m/s².
+    float sharpestTurn;
+  };
+
+  SteeringPlanner(const Course& course, Handling handling) : course(course), handling(handling) {}
+
+  /// Whether the board must slow down for the bend that lies ahead.
+  bool IsTooFast(const Board& board) const;
 
   Board Predict(Board board, Key key, float seconds) const;
 
@@ -33,5 +42,5 @@ class SteeringPlanner {
 
  private:
   const Course& course;
-  float fullLock;
+  Handling handling;
 };

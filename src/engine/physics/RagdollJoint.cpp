@@ -9,6 +9,7 @@ REGISTER_TYPE(RagdollJoint);
 void RagdollJoint::Describe(Fields& field) {
   field("min", min);
   field("max", max);
+  field("stiffness", stiffness);
 }
 
 void RagdollJoint::OnCreate() {

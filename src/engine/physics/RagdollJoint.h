@@ -20,6 +20,9 @@ class RagdollJoint final : public Component {
   /// Degrees about the bone's own axes, from its rest pose; y stays within 80 either way.
   Vec3 min{-30};
   Vec3 max{30};
+  /// Newton metres a radian that draw the bone to its rest pose: a body sprawls, and does not fold
+  /// up.
+  float stiffness = 2;
 
   Ref<Rigidbody> connectedBody;
   /// Relative to the connected body.

@@ -14,6 +14,7 @@ void WheelCollider::Describe(Fields& field) {
   field("damper", damper);
   field("grip", grip);
   field("lockedGrip", lockedGrip);
+  field("cornering", cornering);
   field.State("steerAngle", steerAngle);
   field.State("motorTorque", motorTorque);
   field.State("brakeTorque", brakeTorque);

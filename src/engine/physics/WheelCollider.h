@@ -12,6 +12,8 @@ struct WheelHit {
   Vec3 normal;
   /// By how much the drive exceeds the grip, as a share of the grip.
   float forwardSlip = 0;
+  /// The greatest sideways acceleration that steering can ask for, in m/s².
+  float sharpestTurn = 0;
 };
 
 /// A sprung wheel of the nearest body above it. It feels for the Road layer with a ray, and has no
@@ -44,6 +46,9 @@ class WheelCollider final : public Component {
   /// The greatest forces as multiples of the load: when rolling, and along a locked wheel.
   float grip = 1.5f;
   float lockedGrip = 0.8f;
+  /// The sharpest turn, as a multiple of what presses the body onto the road. The steering angle
+  /// yields as it nears that, so a fast body runs wide where a slower one gets round.
+  float cornering = 100;
 
   std::optional<WheelHit> groundHit;
 };

@@ -88,7 +88,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
   ApplyDrive(accelInput, brakeInput);
   if (m_Topspeed > 0) {
     SteerHelper();
-    CapSpeed();
+    CapSpeed(brakeInput > 0 || handbrake > 0);
     ApplyHandbrake(Clamp01(handbrake));
   } else {
     Park();
@@ -139,12 +139,13 @@ void CarController::SteerHelper() {
   m_Rigidbody->velocity = RotationAbout(kUp, turn * m_SteerHelper) * m_Rigidbody->velocity;
 }
 
-void CarController::CapSpeed() {
-  const bool inMph = m_SpeedType == SpeedType::MPH;
+void CarController::CapSpeed(bool isBraking) {
+  const float unit = m_SpeedType == SpeedType::MPH ? kMphPerMetreASecond : kKphPerMetreASecond;
+  // The leap to the top speed would undo every step of braking.
+  const bool mayLeap = m_SpeedType == SpeedType::MPH && !isBraking;
   Vec3& velocity = m_Rigidbody->velocity;
-  if (glm::length(velocity) * (inMph ? speedUp : kKphPerMetreASecond) <= m_Topspeed) return;
-  velocity =
-      Direction(velocity) * (m_Topspeed / (inMph ? kMphPerMetreASecond : kKphPerMetreASecond));
+  if (glm::length(velocity) * (mayLeap ? speedUp : unit) <= m_Topspeed) return;
+  velocity = Direction(velocity) * (m_Topspeed / unit);
 }
 
 void CarController::AddDownForce() {

@@ -63,7 +63,7 @@ class CarController final : public Component {
   void ApplyHandbrake(float handbrake);
   void Park();
   void SteerHelper();
-  void CapSpeed();
+  void CapSpeed(bool isBraking);
   void AddDownForce();
   void TractionControl();
   void KickStart();

@@ -13,6 +13,8 @@ const Vec3 kGravity{0, -9.81f, 0};
 /// A limb is thinner than the way it travels in a step; this sphere is swept to keep it above
 /// ground.
 constexpr float kLimbSweepRadius = 0.04f;
+/// Seconds: a joint's damping in proportion to its stiffness.
+constexpr float kJointDampingTime = 0.03f;
 
 std::vector<Collider*> SolidColliders(const Rigidbody& rigidbody) {
   std::vector<Collider*> colliders = rigidbody.Object().FindComponents<Collider>();
@@ -82,6 +84,11 @@ void Body::Attach(const RagdollJoint& joint) {
       ToBullet(parent->centre.Inverse() * socket));
   constraint->setAngularLowerLimit(ToBullet(glm::radians(joint.min)));
   constraint->setAngularUpperLimit(ToBullet(glm::radians(joint.max)));
+  for (const int angularAxis : {3, 4, 5}) {
+    constraint->enableSpring(angularAxis, true);
+    constraint->setStiffness(angularAxis, joint.stiffness);
+    constraint->setDamping(angularAxis, joint.stiffness * kJointDampingTime);
+  }
   Solids::Get().Join(std::move(constraint));
 }
 
@@ -89,9 +96,10 @@ void Body::PrepareStep() {
   FollowTeleport();
   if (rigidbody.kinematic) return;
 
-  chassis.FeelRoad(pose, centre.position, FromBullet(solid->getInvInertiaDiagLocal()),
-                   solid->getInvMass());
-  rigidbody.velocity += (kGravity + rigidbody.force / rigidbody.mass) * Clock::kPhysicsStep;
+  const Vec3 acceleration = kGravity + rigidbody.force / rigidbody.mass;
+  chassis.FeelRoad({pose * centre, solid->getInvMass(),
+                    FromBullet(solid->getInvInertiaTensorWorld()), acceleration});
+  rigidbody.velocity += acceleration * Clock::kPhysicsStep;
   DropForces();
   chassis.HoldRoad();
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "engine/physics/Raycast.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace physics {
@@ -24,41 +25,44 @@ Chassis::Chassis(Rigidbody& rigidbody) : rigidbody(rigidbody) {
   }
 }
 
-void Chassis::FeelRoad(const Pose& pose, const Vec3& centre, const Vec3& inverseInertia,
-                       float inverseMass) {
-  const glm::mat3 axes = glm::mat3_cast(pose.rotation);
-  const glm::mat3 scaled(axes[0] * inverseInertia.x, axes[1] * inverseInertia.y,
-                         axes[2] * inverseInertia.z);
-  worldInverseInertia = scaled * glm::transpose(axes);
-  bodyInverseMass = inverseMass;
+void Chassis::FeelRoad(const State& state) {
+  body = state;
   holds.clear();
   pushes.clear();
 
-  const Vec3 up = axes[1];
+  const Vec3 up = body.pose.rotation * kUp;
   for (const Ref<WheelCollider>& wheel : wheels) {
     const Vec3 mount = wheel->GetTransform().Position();
     const float reach = kRayLift + wheel->slackHeight + wheel->radius;
     const auto hit = Raycast(mount + up * kRayLift, -up, reach, {Layer::Road});
     wheel->groundHit.reset();
     if (!hit) continue;
-    const Vec3 arm = ProjectOnPlane(mount - pose.ToWorld(centre), up);
-    Press(*wheel, arm, hit->distance - kRayLift, hit->normal, pose.rotation);
+    const Vec3 arm = ProjectOnPlane(mount - body.pose.position, up);
+    Press(*wheel, arm, hit->distance - kRayLift, hit->normal);
   }
   // Only now, so that every damper has seen the same motion.
   for (const auto& [arm, impulse] : pushes) Push(arm, impulse);
 }
 
-void Chassis::Press(WheelCollider& wheel, const Vec3& arm, float height, const Vec3& normal,
-                    const Quat& rotation) {
-  const Vec3 heading = rotation * RotationAbout(kUp, wheel.steerAngle) * kForward;
-  const Vec3 forward = Direction(ProjectOnPlane(heading, normal));
+Vec3 Chassis::Heading(const WheelCollider& wheel, const Vec3& arm, float sharpestTurn) const {
+  const Vec3 ahead = body.pose.rotation * kForward;
+  const float wheelbase = 2 * std::abs(glm::dot(arm, ahead));
+  const float speed = glm::length(rigidbody.velocity);
+  const float limit = glm::degrees(std::atan2(sharpestTurn * wheelbase, speed * speed));
+  const float angle = limit > 0 ? limit * std::tanh(wheel.steerAngle / limit) : 0;
+  return body.pose.rotation * RotationAbout(kUp, angle) * kForward;
+}
+
+void Chassis::Press(WheelCollider& wheel, const Vec3& arm, float height, const Vec3& normal) {
+  const float sharpestTurn = wheel.cornering * std::max(-glm::dot(body.acceleration, normal), 0.f);
+  const Vec3 forward = Direction(ProjectOnPlane(Heading(wheel, arm, sharpestTurn), normal));
   const float load = std::max(
       0.f, wheel.spring * (wheel.slackHeight - height) - wheel.damper * SpeedAt(arm, normal));
   const float grip = wheel.grip * load;
 
   const float wanted = wheel.motorTorque / wheel.radius;
   const float drive = std::clamp(wanted, -grip, grip);
-  wheel.groundHit = WheelHit{normal, grip > 0 ? (wanted - drive) / grip : 0};
+  wheel.groundHit = WheelHit{normal, grip > 0 ? (wanted - drive) / grip : 0, sharpestTurn};
   pushes.emplace_back(arm, (normal * load + forward * drive) * kStep);
 
   const bool locked = wheel.brakeTorque > grip * wheel.radius;
@@ -78,7 +82,7 @@ void Chassis::HoldRoad() {
 
 void Chassis::Enforce(Hold& hold) {
   const Vec3 lever = glm::cross(hold.arm, hold.direction);
-  const float give = bodyInverseMass + glm::dot(lever, worldInverseInertia * lever);
+  const float give = body.inverseMass + glm::dot(lever, body.inverseInertia * lever);
   const float needed = (hold.speed - SpeedAt(hold.arm, hold.direction)) / give;
   const float sum = std::clamp(hold.sum + needed, hold.least, hold.most);
   Push(hold.arm, hold.direction * (sum - hold.sum));
@@ -90,8 +94,8 @@ float Chassis::SpeedAt(const Vec3& arm, const Vec3& direction) const {
 }
 
 void Chassis::Push(const Vec3& arm, const Vec3& impulse) {
-  rigidbody.velocity += impulse * bodyInverseMass;
-  rigidbody.angularVelocity += worldInverseInertia * glm::cross(arm, impulse);
+  rigidbody.velocity += impulse * body.inverseMass;
+  rigidbody.angularVelocity += body.inverseInertia * glm::cross(arm, impulse);
 }
 
 }  // namespace physics

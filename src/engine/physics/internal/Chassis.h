@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/physics/Pose.h"
-#include "engine/physics/Raycast.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace physics {
@@ -14,10 +13,18 @@ class Chassis {
  public:
   explicit Chassis(Rigidbody& rigidbody);
 
-  /// Finds the road under each wheel and applies springs and motors. `centre` and `inverseInertia`
-  /// are in the body's own space.
-  void FeelRoad(const Pose& pose, const Vec3& centre, const Vec3& inverseInertia,
-                float inverseMass);
+  /// The body at the start of a step, in world space.
+  struct State {
+    /// Of its centre of mass.
+    Pose pose;
+    float inverseMass = 1;
+    glm::mat3 inverseInertia{1};
+    /// What gravity and all added forces do to it, in m/s².
+    Vec3 acceleration{0};
+  };
+
+  /// Finds the road under each wheel and applies springs and motors.
+  void FeelRoad(const State& state);
 
   /// Takes from the body's motion what grip, brakes and bump stops can.
   void HoldRoad();
@@ -35,8 +42,9 @@ class Chassis {
     float sum = 0;
   };
 
-  void Press(WheelCollider& wheel, const Vec3& arm, float height, const Vec3& normal,
-             const Quat& rotation);
+  void Press(WheelCollider& wheel, const Vec3& arm, float height, const Vec3& normal);
+  /// Where the wheel rolls, in world space.
+  Vec3 Heading(const WheelCollider& wheel, const Vec3& arm, float sharpestTurn) const;
   void Enforce(Hold& hold);
   float SpeedAt(const Vec3& arm, const Vec3& direction) const;
   void Push(const Vec3& arm, const Vec3& impulse);
@@ -44,10 +52,10 @@ class Chassis {
   Rigidbody& rigidbody;
   std::vector<Ref<WheelCollider>> wheels;
 
-  // Valid for the current step, in world space.
-  glm::mat3 worldInverseInertia{1};
-  float bodyInverseMass = 1;
+  // Valid for the current step.
+  State body;
   std::vector<Hold> holds;
+  /// Arms and impulses.
   std::vector<std::pair<Vec3, Vec3>> pushes;
 };
 
