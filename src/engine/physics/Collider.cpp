@@ -7,11 +7,16 @@
 namespace physics {
 namespace {
 
-/// The outermost object with a body at or above `object`: a racer, for the weapon in its hand.
+bool Moves(const SceneObject& object) {
+  const auto* collider = object.FindComponent<Collider>();
+  return object.FindComponent<Rigidbody>() || (collider && collider->layer == Layer::Traffic);
+}
+
+/// The outermost moving object at or above `object`: a racer, for the weapon in its hand.
 const SceneObject* CarrierOf(const SceneObject& object) {
   const SceneObject* carrier = nullptr;
   for (const SceneObject* each = &object; each; each = each->Parent()) {
-    if (each->FindComponent<Rigidbody>()) carrier = each;
+    if (Moves(*each)) carrier = each;
   }
   return carrier;
 }
@@ -29,7 +34,7 @@ void Collider::Describe(Fields& field) {
 
 void Collider::OnEnable() {
   const SceneObject* carrier = CarrierOf(Object());
-  const bool moves = carrier || layer == Layer::Traffic;
+  const bool moves = carrier != nullptr;
   if (!trigger && !FindComponent<Rigidbody>()) scenery = std::make_unique<Scenery>(*this, moves);
   if (trigger || (moves && layer != Layer::Ragdoll)) {
     sensor = std::make_unique<Sensor>(*this, carrier, moves);

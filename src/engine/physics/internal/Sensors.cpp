@@ -1,6 +1,5 @@
 #include "engine/physics/internal/Sensors.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
@@ -62,13 +61,12 @@ void Sensor::FindOverlaps(const OverlapHandler& handler) {
 bool Sensor::Overlap(const Volume& a, const Volume& b) {
   if (!Intersect(a.bounds, b.bounds)) return false;
   btVoronoiSimplexSolver simplex;
-  btGjkEpaPenetrationDepthSolver depth;
   btGjkPairDetector::ClosestPointInput input;
   input.m_transformA = a.transform;
   input.m_transformB = b.transform;
   btPointCollector closest;
-  btGjkPairDetector(a.form, b.form, &simplex, &depth).getClosestPoints(input, closest, nullptr);
-  // Shapes that coincide exactly yield no result.
+  btGjkPairDetector(a.form, b.form, &simplex, nullptr).getClosestPoints(input, closest, nullptr);
+  // Without a solver for the depth, shapes that are deep inside each other yield no result.
   return !closest.m_hasResult || closest.m_distance <= 0;
 }
 
