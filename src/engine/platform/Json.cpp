@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -12,6 +15,26 @@ namespace {
 
 std::string Quoted(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// The length of the string, the number or the one other character that begins `text`.
+size_t TokenLength(std::string_view text) {
+  if (text.front() != '"') return std::max<size_t>(text.find_first_not_of("0123456789.eE+-"), 1);
+  size_t end = 1;
+  while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+  return end + 1;
+}
+
+/// The parser gives up at a number that no double holds.
+std::string WithFiniteNumbers(std::string_view text) {
+  std::string finite;
+  while (!text.empty()) {
+    const std::string token(text.substr(0, TokenLength(text)));
+    const bool overflows = std::isinf(std::strtod(token.c_str(), nullptr));
+    finite += !overflows ? token : token.starts_with('-') ? "-1e308" : "1e308";
+    text.remove_prefix(token.size());
+  }
+  return finite;
 }
 
 }  // namespace
@@ -52,7 +75,7 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return End(); }
 
   bool key(string_t& name) override {
-    open.back().nextKey = std::move(name);
+    if (depthBeyondLimit == 0) open.back().nextKey = std::move(name);
     return true;
   }
 
@@ -69,6 +92,7 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   bool AddNumber(auto value) { return Add({Kind::Number, fmt::format("{}", value)}); }
 
   bool Add(Node node) {
+    if (depthBeyondLimit > 0) return true;
     Json added(std::move(node));
     if (open.empty()) {
       root = std::move(added);
@@ -81,18 +105,26 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool Begin(Kind kind) {
-    if (open.size() == kMaxDepth) throw std::runtime_error("The JSON text is nested too deeply");
-    open.push_back({{kind}});
+    if (open.size() < kMaxDepth) {
+      open.push_back({{kind}});
+    } else {
+      ++depthBeyondLimit;
+    }
     return true;
   }
 
   bool End() {
+    if (depthBeyondLimit > 0) {
+      --depthBeyondLimit;
+      return null();
+    }
     Node finished = std::move(open.back().node);
     open.pop_back();
     return Add(std::move(finished));
   }
 
   std::vector<Container> open;
+  size_t depthBeyondLimit = 0;
 };
 
 Json::Json(Node content) : node(std::make_shared<const Node>(std::move(content))) {}
@@ -100,7 +132,7 @@ Json::Json(Node content) : node(std::make_shared<const Node>(std::move(content))
 Json Json::Parse(std::string_view text) {
   if (text.size() > kMaxBytes) throw std::runtime_error("The JSON text is too long");
   Builder builder;
-  nlohmann::json::sax_parse(text, &builder);
+  nlohmann::json::sax_parse(WithFiniteNumbers(text), &builder);
   return builder.root;
 }
 

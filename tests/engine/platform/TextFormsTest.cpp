@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/CompositeFormat.h"
 #include "engine/platform/Culture.h"
@@ -37,13 +38,20 @@ TEST(Json, ReadsAnyNodeAsABoolean) {
   }
 }
 
-TEST(Json, RefusesWhatIsBrokenHugeOrDeep) {
+TEST(Json, RefusesWhatIsBrokenOrTooLong) {
   for (const std::string& text :
-       {std::string(), std::string("<html>"), std::string("{} x"), std::string("1e999"),
-        std::string(100'000, '[') + std::string(100'000, ']'),
-        '"' + std::string(Json::kMaxBytes, 'x') + '"'}) {
+       {std::string(), std::string("<html>"), std::string("{} x"), std::string(R"("open\)"),
+        std::string(100'000, '['), '"' + std::string(Json::kMaxBytes, 'x') + '"'}) {
     EXPECT_THROW(Json::Parse(text), std::runtime_error) << text.substr(0, 10);
   }
+}
+
+TEST(Json, AnExtremeValueLeavesItsNeighboursReadable) {
+  const std::string deep = std::string(100'000, '[') + R"({"k": 1})" + std::string(100'000, ']');
+  const Json tree =
+      Json::Parse(R"({"deep": )" + deep + R"(, "rest": [-1e999, "\"1e999", 1e-999]})");
+  EXPECT_TRUE(Contains(tree["deep"].Text(), "[[null]]"));
+  EXPECT_EQ(tree["rest"].Text(), R"([-1e+308,"\"1e999",0])");
 }
 
 TEST(Culture, WritesFloatsWithSevenDigitsAndReadsEitherSeparator) {
