@@ -170,6 +170,7 @@ constexpr const char* kAdminScene = R"(
         ZubBoolEnable: {zubDataKey: zero, obj: [Flagged, ~]}
         ZubEnableObject: {zubDataKey: close, objectKeys: [{Key: Cross, object: Cross}, {Key: text, object: Link}]}
         ZubTextChanger: {zubDataKey: title, toUpper: true}
+        ZubParse:
         ZubTimer: {zubDataKey: wait, obj: [Late]}
         ZubCustomDataSet: {zubDataKey: close, OnSetStringEvent: [{target: Link, call: Text.SetText}]}
       children:

@@ -52,6 +52,67 @@ TEST_F(Hooks, SendersAttachTheWordsThatAreSetWhenTheirDelayEnds) {
   EXPECT_THAT(TakeEvents(), ElementsAre("tap place=Start from=menu cross=closed session=1"));
 }
 
+TEST_F(Hooks, EachSenderAnswersItsOwnTrigger) {
+  LoadScene(R"(
+    - name: Panel
+      components:
+        Button: {onClick: [{call: CustomAnalyticsSender.CustomSend}]}
+        LogEventOnEnable: {customEvent: opened}
+        LogEventWithDataOnEnable: {customEvent: seen, key: panel, value: shop}
+        CustomAnalyticsSender: {eventName: called, paramKeys: [from], delay: 0}
+        LogEventButton: {customEvent: tapped}
+        ButtonCustomSetAnalyticsKey: {Key: from, Value: shop}
+        CustomButtonLogEventData: {eventName: bought, paramKeys: [from], delay: 0}
+        CustomDisableAnalyticsSender: {eventName: closed})");
+  EXPECT_THAT(TakeEvents(), ElementsAre("opened", "seen panel=shop"));
+  Click("Panel");
+  EXPECT_THAT(TakeEvents(), ElementsAre("called", "tapped", "bought from=shop"));
+
+  // On an object that is switched off, the delay counts game time.
+  Clock::SetScale(0);
+  ObjectAt("Panel").SetActive(false);
+  RunSeconds(1);
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  Clock::SetScale(1);
+  RunSeconds(0.2);
+  EXPECT_THAT(TakeEvents(), ElementsAre("closed"));
+}
+
+TEST_F(Hooks, TheBannersCrossCanSwitchAdsOffAndAButtonBackOn) {
+  LoadScene(R"(
+    - name: Ads
+      components:
+        Ad:
+        GdprController:
+        CustomBottomCrossHandler: {CustomEvent: [{call: Ad.IsDisabled, with: true}]}
+        Button: {onClick: [{call: Ad.IsDisabled, with: false}]})");
+  RunFrames();
+  Manager::OnManagerHandler("standardBannerCloseButtonClicked", "");
+  Click("Ads");
+  std::vector<std::string> calls;
+  for (const Java::StandIns::Call& call : Java::StandIns::TakeCalls()) {
+    calls.push_back(call.method + " " + std::get<std::string>(call.arguments.at(0)));
+  }
+  EXPECT_THAT(calls, ElementsAre("setAdStatus nothing",
+                                 "isContentReadyForEventWithName present_standart_banner",
+                                 "setAdStatus all"));
+}
+
+TEST_F(Hooks, TheConnectionCheckPassesOnlyOnlineAndKeepsTheScenesChecker) {
+  LoadScene(R"(
+    - {name: Checker, components: {InternetChecker: }}
+    - {name: Link, components: {Button: , ButtonInternetCheck: }})");
+  int passed = 0;
+  Get<ButtonInternetCheck>("Link").onStabilishConnection.Subscribe([&] { ++passed; }).Keep();
+  for (const auto reachability :
+       {Device::Reachability::NotReachable, Device::Reachability::CarrierDataNetwork}) {
+    Device::Current().reachability = reachability;
+    Click("Link");
+  }
+  EXPECT_EQ(passed, 1);
+  EXPECT_EQ(GameDev::Store::InternetChecker::Instance().Object().name, "Checker");
+}
+
 TEST_F(Hooks, AScreenIsReportedAfterItsSenderIsGoneAndEveryFacadeEndsTheSession) {
   LoadScene("[{name: S, components: {ShowScreenAnalyticsSender: {value: Shop}}}]");
   LoadScene("[{name: Second, components: {AnaliticsBridge: }}]");

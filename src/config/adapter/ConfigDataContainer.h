@@ -13,6 +13,12 @@ class ConfigDataContainer final : public Component {
   /// The item with that id in the first group that has one; otherwise an error line and nothing.
   Asset<AbstractConfigDataItem> GetConfig(const std::string& idConfig) const;
 
+  // Hooks for an editor; the game's groups come from the scene file alone.
+  void ClearEditorList() {}
+  void AddGroup(const Asset<AbstractAdapterGroupConfig>& /*group*/) {}
+  void AddElementInGroup(const Asset<AbstractAdapterGroupConfig>& /*group*/,
+                         const Asset<AbstractConfigDataItem>& /*item*/) {}
+
   static inline Ref<ConfigDataContainer> Instance;
   static inline Event<> onConfigsInited;
 

@@ -91,9 +91,13 @@ Json ConfigDataParser::GetTivolanData(const std::string& path) {
   static const Json tivolanConfigs = GetOtherData(PATH_TO_TIVOLAN_CONFIGS, TIVOLAN_PLANTAIN);
   const Json entries = tivolanConfigs[TIVOLAN_NAME];
   for (const Json& entry : entries.Elements()) {
-    if (entry[TIVOLAN_TYPE] == type) return entry[TIVOLAN_OPTIONS].Walk(Split(inside, '/'));
+    if (entry[TIVOLAN_TYPE] == type) return GetNode(entry[TIVOLAN_OPTIONS], inside);
   }
   return {};
+}
+
+Json ConfigDataParser::GetNode(const Json& start, const std::string& path) {
+  return start.Walk(Split(path, '/'));
 }
 
 Json ConfigDataParser::TryGetRegionalData(const std::string& path, const std::string& provider) {

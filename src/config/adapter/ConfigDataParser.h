@@ -40,6 +40,8 @@ class ConfigDataParser {
   /// The path's first segment is the type of an entry, the rest leads into that entry's options.
   static Json GetTivolanData(const std::string& path);
 
+  /// The node at a path below `start`, or an absent one.
+  static Json GetNode(const Json& start, const std::string& path);
   /// The node at the path, or else its parent's entry for the current language.
   static Json TryGetRegionalData(const std::string& path, const std::string& provider);
   /// The entry for the current language, its alias, or "default".

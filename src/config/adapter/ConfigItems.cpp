@@ -38,8 +38,9 @@ void AbstractConfigDataItem::Describe(Fields& field) {
 void AbstractConfigDataItem::SetConfigData(const std::string& idProvider,
                                            const ExecuteConditions& executeConditions) {
   configPath = idConfig;
-  if (executeConditions)
+  if (executeConditions) {
     executeConditions(std::bind_front(&AbstractConfigDataItem::TryChangePath, this));
+  }
   ReadConfig(idProvider);
   isInited = true;
 }

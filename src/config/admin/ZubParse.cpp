@@ -21,9 +21,14 @@ void ZubParseData::InitData() {
   if (answer == "" || answer == "error") HuxconfigsHandler::HuxConfigs();
 }
 
-Json ZubParseData::GetElementData(const std::string& path) {
+void ZubParseData::InitJson(const std::string& path) {
   InitData();
-  return HuxconfigsHandler::GetRawData(PROVIDER, path);
+  currentJson = HuxconfigsHandler::GetRawData(PROVIDER, path);
+}
+
+Json ZubParseData::GetElementData(const std::string& path) {
+  InitJson(path);
+  return currentJson;
 }
 
 std::string ZubParseData::GetElement(const std::string& path) {
@@ -36,10 +41,16 @@ namespace GameDev::Extensions {
 
 REGISTER_TYPE(ZubParse);
 
+void ZubParse::InitJson(const std::string& path, const std::string& provider) {
+  if (HuxconfigsHandler::jsonNode.IsAbsent()) {
+    return Log::Error("HuxConfig not inited. Wait. Use HuxconfigsHandler.isInitPlugin");
+  }
+  currentJson = HuxconfigsHandler::GetRawData(provider, path);
+}
+
 Json ZubParse::GetElementData(const std::string& path, const std::string& provider) {
-  if (!HuxconfigsHandler::jsonNode.IsAbsent()) return HuxconfigsHandler::GetRawData(provider, path);
-  Log::Error("HuxConfig not inited. Wait. Use HuxconfigsHandler.isInitPlugin");
-  return {};
+  InitJson(path, provider);
+  return currentJson;
 }
 
 std::string ZubParse::GetElement(const std::string& path) {

@@ -15,9 +15,13 @@ class ZubParseData {
   static constexpr const char* PROVIDER = "offers";
 
   static void InitData();
+  /// Leaves the node at the path in `currentJson`.
+  static void InitJson(const std::string& path);
   static Json GetElementData(const std::string& path);
   /// The node's JSON text without quotes: "null" for a missing member, "" after an error.
   static std::string GetElement(const std::string& path);
+
+  static inline Json currentJson;
 };
 
 }  // namespace ZeltDev::Extensions::ZubInspectorParse
@@ -27,9 +31,13 @@ namespace GameDev::Extensions {
 /// Reads under any provider.
 class ZubParse final : public Component {
  public:
+  /// Leaves the node at the path in `currentJson`.
+  static void InitJson(const std::string& path, const std::string& provider);
   static Json GetElementData(const std::string& path, const std::string& provider);
   /// As ZubParseData::GetElement, but also without backslashes at either end.
   static std::string GetElement(const std::string& path);
+
+  static inline Json currentJson;
 };
 
 }  // namespace GameDev::Extensions

@@ -13,16 +13,18 @@ namespace {
 using Words = AnalyticsDictionaryExtensions;
 
 void AddUnlessPresent(TextMap& data, const std::string& key, const std::string& value) {
-  if (std::ranges::count(data, key, &TextMap::value_type::first) == 0)
+  if (std::ranges::count(data, key, &TextMap::value_type::first) == 0) {
     data.emplace_back(key, value);
+  }
 }
 
 }  // namespace
 
 TextMap& AnalyticsDictionaryExtensions::TryAddWord(TextMap& data, const std::string& key) {
   const auto word = analyticsKeys.find(key);
-  if (word != analyticsKeys.end() && !IsBlank(word->second))
+  if (word != analyticsKeys.end() && !IsBlank(word->second)) {
     AddUnlessPresent(data, key, word->second);
+  }
   return data;
 }
 

@@ -51,15 +51,18 @@ LogLevel CDebug::logLevel() {
   return logLevelCached;
 }
 
-void CDebug::Log(std::string_view logPrefix, std::string_view message) {
+void CDebug::Log(std::string_view logPrefix, std::string_view message,
+                 const SceneObject* /*context*/) {
   if (PassesAll()) Logger().Log(Line(logPrefix, message));
 }
 
-void CDebug::LogWarning(std::string_view logPrefix, std::string_view message) {
+void CDebug::LogWarning(std::string_view logPrefix, std::string_view message,
+                        const SceneObject* /*context*/) {
   if (Passes(LogLevel::Warning)) Logger().LogWarning(Line(logPrefix, message));
 }
 
-void CDebug::LogError(std::string_view logPrefix, std::string_view message) {
+void CDebug::LogError(std::string_view logPrefix, std::string_view message,
+                      const SceneObject* /*context*/) {
   if (Passes(LogLevel::Error)) Logger().LogError(Line(logPrefix, message));
 }
 

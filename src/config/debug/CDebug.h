@@ -5,6 +5,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+class SceneObject;
+
 namespace ZeltDev::CDebug {
 
 enum class LogLevel { None, Error, Warning, All };
@@ -16,9 +18,13 @@ class CDebug {
   /// Read once per run.
   static LogLevel logLevel();
 
-  static void Log(std::string_view logPrefix, std::string_view message);
-  static void LogWarning(std::string_view logPrefix, std::string_view message);
-  static void LogError(std::string_view logPrefix, std::string_view message);
+  // The object that a line is about is accepted, but the log has no place for it.
+  static void Log(std::string_view logPrefix, std::string_view message,
+                  const SceneObject* context = nullptr);
+  static void LogWarning(std::string_view logPrefix, std::string_view message,
+                         const SceneObject* context = nullptr);
+  static void LogError(std::string_view logPrefix, std::string_view message,
+                       const SceneObject* context = nullptr);
 
   static void DrawLine(const Vec3& start, const Vec3& end, const Color& color = kWhite,
                        float duration = 0, bool depthTest = true);

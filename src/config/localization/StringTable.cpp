@@ -86,8 +86,9 @@ StringTable ReadAll(TableSource source) {
   StringTable table;
   ReadText(*body, languageTags, table);
   for (const char* name : ext_filenames) {
-    if (const std::optional<std::string> xml = source(name))
+    if (const std::optional<std::string> xml = source(name)) {
       ReadExtension(*xml, languageTags, table);
+    }
   }
   return table;
 }

@@ -32,8 +32,9 @@ DateTime AddMonths(DateTime date, std::chrono::months count) {
 DateTime LastPrompt() {
   const std::string text = Settings::GetString(kLastDateKey, DateTime().UsText());
   const std::optional<DateTime> date = DateTime::ParseUs(text);
-  if (!date)
+  if (!date) {
     throw std::runtime_error(fmt::format("The saved entry '{}' is not a date", kLastDateKey));
+  }
   return *date;
 }
 

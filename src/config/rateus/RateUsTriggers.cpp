@@ -93,12 +93,15 @@ class RateUsExample final : public Component {
   /// Null when the moment is right.
   const char* Refusal() const {
     const std::string shownIn = Settings::GetString(kVersionKey);
-    if (!shownIn.empty() && shownIn == Device::Current().appVersion)
+    if (!shownIn.empty() && shownIn == Device::Current().appVersion) {
       return "Rate us: Уже показывали в этой версии!";
-    if (Clock::RealTime() < minimumTimeSinceStartup)
+    }
+    if (Clock::RealTime() < minimumTimeSinceStartup) {
       return "Rate us: Не прошло достаточно времени!";
-    if (Settings::GetInt(kSessionKey) < minimumSession)
+    }
+    if (Settings::GetInt(kSessionKey) < minimumSession) {
       return "Rate us: Не прошло достаточно сессий!";
+    }
     return nullptr;
   }
 

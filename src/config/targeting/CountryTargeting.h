@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace ZeltDev::Targeting {
 
@@ -23,6 +24,17 @@ class VoskLocale {
 
   static inline bool isLocaleSet = false;
   static inline std::string country_code = US_LOCALE_KEY;
+};
+
+/// Tells an editor to hide a field while another one is set; the game never reads it.
+struct HideInInspectorIf {
+  std::string FieldNameToCheck;
+  bool HideInInspector = true;
+};
+
+struct ShowInInspectorIf : HideInInspectorIf {
+  explicit ShowInInspectorIf(std::string fieldName)
+      : HideInInspectorIf{std::move(fieldName), false} {}
 };
 
 }  // namespace ZeltDev::Targeting

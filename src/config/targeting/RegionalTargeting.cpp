@@ -27,8 +27,9 @@ std::string AbstractRegionModule::GetRegion() {
 void AbstractRegionModule::CheckDublicateRegions() {
   static const std::map<std::string, const char*> aliases = {
       {"ZH", "CN"}, {"GB", "EN"}, {"KR", "KO"}, {"JA", "JP"}};
-  if (const auto alias = aliases.find(currentRegion); alias != aliases.end())
+  if (const auto alias = aliases.find(currentRegion); alias != aliases.end()) {
     currentRegion = alias->second;
+  }
 }
 
 /// Serves wherever the game runs outside the editor, since the Java seam is always there.

@@ -56,12 +56,16 @@ class ConfigLocalizeView : public TextWidgetView<AbstractConfigLocalize> {
 REGISTER_TYPE(ConfigLocalizeView);
 
 /// Puts the text sources, in order, in place of each "@" of the localized text.
-class ConfigLocalizeWithFormatView final : public ConfigLocalizeView {
+class ConfigLocalizeWithFormatView : public ConfigLocalizeView {
  public:
   void Describe(Fields& field) override {
     ConfigLocalizeView::Describe(field);
     field("inputTexts", inputTexts);
   }
+
+ protected:
+  /// Lets a subclass change the shown text before its markers are filled.
+  virtual void ExtraFormat() {}
 
  private:
   static constexpr char REPLACE = '@';
@@ -69,6 +73,7 @@ class ConfigLocalizeWithFormatView final : public ConfigLocalizeView {
   void Apply(ui::Text& text) override {
     std::string before = text.GetText();
     ConfigLocalizeView::Apply(text);
+    ExtraFormat();
     if (!config->IsInited()) return;
     const bool isFormatted = Log::Guard([&] {
       text.SetText(

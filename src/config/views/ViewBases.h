@@ -3,6 +3,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace GameDev {
+
+/// Marks a field for an editor's checks; the game never reads it.
+struct ValidateAttribute {};
+
+}  // namespace GameDev
+
 namespace GameDev::Extensions {
 
 /// Acts on the clicks of the button on its object.

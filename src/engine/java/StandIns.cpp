@@ -24,8 +24,9 @@ class StandIn final : public Object {
   void Call(const std::string& method, const Arguments& arguments) override {
     if (className == kLocale) return;
     for (const Argument& argument : arguments) {
-      if (const auto* proxy = std::get_if<Proxy>(&argument))
+      if (const auto* proxy = std::get_if<Proxy>(&argument)) {
         proxyOfClass.emplace(className, *proxy);
+      }
     }
     if (calls.size() == kMostCallsKept) calls.pop_front();
     calls.push_back({className, method, arguments});

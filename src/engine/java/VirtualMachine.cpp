@@ -104,8 +104,9 @@ class JniObject final : public Object {
   bool CallForBool(const std::string& method, const Arguments& arguments) override {
     const LocalFrame frame;
     const jobject result = Invoke(method, arguments);
-    if (!result || !env->IsInstanceOf(result, ClassNamed("java/lang/Boolean")))
+    if (!result || !env->IsInstanceOf(result, ClassNamed("java/lang/Boolean"))) {
       Refuse(method, "a boolean");
+    }
     const jmethodID unbox = MethodOf("java/lang/Boolean", "booleanValue", "()Z");
     return Checked(env->CallBooleanMethod(result, unbox));
   }
@@ -225,8 +226,9 @@ void CreateMachine(std::vector<std::string> optionTexts) {
   JavaVM* machine = nullptr;
   const jint result = LoadLibrary()(&machine, reinterpret_cast<void**>(&env), &arguments);
   std::setlocale(LC_ALL, locale.c_str());
-  if (result != JNI_OK)
+  if (result != JNI_OK) {
     throw std::runtime_error(fmt::format("Cannot start Java: error {}", result));
+  }
 }
 
 }  // namespace

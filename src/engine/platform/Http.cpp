@@ -84,8 +84,9 @@ class Transfer {
 
   void Fill(const Request& request) {
     // A header without a value keeps the library from adding its own.
-    for (const char* unwanted : {"Accept:", "Expect:"})
+    for (const char* unwanted : {"Accept:", "Expect:"}) {
       headers = curl_slist_append(headers, unwanted);
+    }
     for (const std::string& header : request.headers) {
       headers = curl_slist_append(headers, header.c_str());
     }

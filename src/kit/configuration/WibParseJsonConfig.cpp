@@ -75,8 +75,9 @@ void ReadProviders(const Json& options) {
 }
 
 void ReadLanguages(const Json& languages) {
-  if (!languages.IsArray())
+  if (!languages.IsArray()) {
     FailOnMissingKey(Params::WIB_APP_FILE_NAME, Params::AVAILABLE_LANGUAGES_KEY);
+  }
   for (const Json& language : languages.Elements()) {
     const std::string name = language.IsString() ? language.Value() : language.Text();
     Trace(fmt::format("Доступные языки[{}]: {}", Params::availableLanguages.size(), name));

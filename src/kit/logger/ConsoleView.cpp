@@ -164,8 +164,9 @@ class ConsoleWindow final : public Component {
     }
     for (size_t i = 0; i < rows.size(); ++i) {
       rows[i]->Object().SetActive(i < entries.size());
-      if (i < entries.size())
+      if (i < entries.size()) {
         rows[i]->Show(TextOf(entries[i]), entries[i], isCollapsed ? width / 20 : 0);
+      }
     }
   }
 

@@ -50,8 +50,9 @@ void WibLoggerConsole::OnFrame() {
 
 void WibLoggerConsole::OnLateFrame() {
   if (enableConsole && wibLoggerEnable) Enable();
-  if (!view && (visible || password))
+  if (!view && (visible || password)) {
     view = &Asset<Template>::Load("kit/console")->Instantiate(&Object());
+  }
 }
 
 void WibLoggerConsole::Enable() {

@@ -147,8 +147,9 @@ void MavoResourcesManager::InitHux() {
 }
 
 void MavoResourcesManager::LoadNextScene() {
-  if (Scenes::ActiveName() == customCodeSceneName)
+  if (Scenes::ActiveName() == customCodeSceneName) {
     Scenes::Load(Scenes::NameAt(kLoadingScenePosition));
+  }
 }
 
 }  // namespace CustomCode

@@ -25,6 +25,8 @@ void CustomAudioSource::Describe(Fields& field) {
   field.State("isNeedToContinue", isNeedToContinue);
   field.Operation("Play", [this] { Play(); });
   field.Operation("Stop", [this] { Stop(); });
+  field.Operation("Pause", [this] { Pause(); });
+  field.Operation("Resume", [this] { Resume(); });
 }
 
 void CustomAudioSource::OnCreate() {

@@ -1,14 +1,14 @@
 #include <algorithm>
 
+#include "config/views/ViewBases.h"
 #include "engine/platform/CompositeFormat.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Text.h"
 #include "services/bonus/BonusItems.h"
 
 namespace ZeltDev::DailyBonusManager {
 
 /// The base of views that keep the text of their object up to date with a bonus.
-class BonusTextView : public Component {
+class BonusTextView : public AbstractTextView {
  public:
   void Describe(Fields& field) override { field("abstractBonus", abstractBonus); }
 
@@ -19,17 +19,13 @@ class BonusTextView : public Component {
   Asset<AbstractBonusItem> abstractBonus;
 
  private:
-  void OnCreate() override { textView = &GetComponent<ui::Text>(); }
-
   void OnEnable() override {
     if (!abstractBonus) return;
     ListenWhileEnabled(Changed(), [this] { Refresh(); });
     Refresh();
   }
 
-  void Refresh() const { textView->SetText(Text()); }
-
-  Ref<ui::Text> textView;
+  void Refresh() const { TextView->SetText(Text()); }
 };
 
 /// Shows the release date, in UTC.

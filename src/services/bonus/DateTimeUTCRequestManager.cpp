@@ -8,15 +8,6 @@
 #include "engine/platform/Json.h"
 
 namespace ZeltDev::DailyBonusManager {
-namespace {
-
-Http::Request Get(const std::string& address) {
-  Http::Request request;
-  request.url = address;
-  return request;
-}
-
-}  // namespace
 
 ServerTime ServerTime::Parse(const std::string& json) {
   const Json answer = Json::Parse(json);
@@ -75,7 +66,7 @@ Routine DateTimeUTCRequestManager::GetRequest(std::string pathSuffix,
   for (const auto& [key, value] : parameters) {
     address += fmt::format("{}{}={}", Contains(address, "?") ? '&' : '?', key, value);
   }
-  const std::shared_ptr<const Http::Response> response = Http::Send(Get(address));
+  const std::shared_ptr<const Http::Response> response = Http::Send({.url = address});
   while (!response->done) co_await Wait::NextFrame();
   HandleResponse(address, *response);
 }
@@ -83,7 +74,7 @@ Routine DateTimeUTCRequestManager::GetRequest(std::string pathSuffix,
 void DateTimeUTCRequestManager::GetReqests(const std::string& pathSuffix) {
   const std::string address = url + pathSuffix;
   const Ref<DateTimeUTCRequestManager> self = this;
-  Http::Send(Get(address), [self, address](const Http::Response& response) {
+  Http::Send({.url = address}, [self, address](const Http::Response& response) {
     if (self) self->HandleResponse(address, response);
   });
 }

@@ -1,6 +1,7 @@
 #include "services/bundles/LoadingBundle.h"
 
 #include "engine/scene/Application.h"
+#include "engine/scene/ObjectLists.h"
 #include "engine/scene/Template.h"
 
 REGISTER_TYPE(LoadingBundle);
@@ -44,5 +45,5 @@ void BundleEnablerView::OnCreate() {
 
 Routine BundleEnablerView::SwitchAfterDelay() {
   co_await Wait::RealSeconds(delayAfterLoad);
-  for (const Ref<SceneObject>& each : gameObjects) each->SetActive(status);
+  SetAllActive(gameObjects, status);
 }

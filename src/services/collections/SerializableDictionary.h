@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -80,6 +81,14 @@ class SerializableDictionary {
   bool Contains(const Pair& pair) const { return std::ranges::count(entries, pair) > 0; }
   int Count() const { return static_cast<int>(entries.size()); }
 
+  bool IsReadOnly() const { return false; }
+  /// Fails when the entries do not fit into `array` from `index` on.
+  void CopyTo(std::span<Pair> array, size_t index) const {
+    if (index > array.size() || entries.size() > array.size() - index) {
+      throw std::out_of_range("The dictionary does not fit into the array");
+    }
+    std::ranges::copy(entries, array.subspan(index).begin());
+  }
   std::vector<TKey> Keys() const { return Column(&Pair::first); }
   std::vector<TValue> Values() const { return Column(&Pair::second); }
   auto begin() const { return entries.begin(); }

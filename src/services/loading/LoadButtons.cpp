@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "services/loading/LoadSceneController.h"
 
 namespace ZeltDev::LoadSceneManager {
@@ -14,10 +13,6 @@ REGISTER_TYPE(ButtonRestart);
 void ButtonLoadView::Describe(Fields& field) {
   field("NextSceneId", NextSceneId);
   field.State("isLocked", isLocked);
-}
-
-void ButtonLoadView::OnCreate() {
-  Listen(GetComponent<ui::Button>().onClick, [this] { OnButtonLevelClicked(); });
 }
 
 void ButtonLoadView::OnButtonLevelClicked() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "config/views/ViewBases.h"
 
 namespace ZeltDev::LoadSceneManager {
 
@@ -20,12 +20,12 @@ class SceneNameInfo {
 };
 
 /// Makes the button of its object go to a scene, once.
-class ButtonLoadView : public Component {
+class ButtonLoadView : public AbstractButtonView {
  public:
   void Describe(Fields& field) override;
 
  protected:
-  void OnCreate() override;
+  void OnButtonClicked() final { OnButtonLevelClicked(); }
 
   virtual void OnButtonLevelClicked();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/ObjectLists.h"
 
 REGISTER_TYPE(RandomEnabler);
 REGISTER_TYPE(Recoloring);
@@ -21,7 +22,7 @@ void RandomEnabler::OnCreate() {
     Log::Error("Обнаружен пустой лист");
     return Destroy();
   }
-  for (const Ref<SceneObject>& each : gameObjects) each->SetActive(false);
+  SetAllActive(gameObjects, false);
   if (activeOnAwake) Randomize();
 }
 

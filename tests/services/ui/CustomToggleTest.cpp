@@ -84,6 +84,7 @@ TEST_F(CustomToggleTest, ASwitcherSlidesItsHandleAndColoursAndThenRests) {
     Rect: {anchor: BottomLeft, size: [100, 40]}
     Image:
     Switcher: {handleRect: Knob, speedAnimation: 2, reverseValue: true, minValue: 0.1, maxValue: 0.7}
+    SwitcherModule:
     SwitcherColorChange: {imageObjects: [.], colorImageOff: ["#000000"], colorImageOn: ["#FF0000"]}
   children: [{name: Knob, components: {Rect: }}]
 )");
