@@ -206,6 +206,20 @@ TEST_F(Hooks, TheReviewIsAskedForOnceAndThenNotForSixMonths) {
   EXPECT_THAT(TakeLog(Log::Level::Exception), SizeIs(2));
 }
 
+TEST_F(Hooks, AWaitingReviewRequestEndsWithItsSceneButNotWithItsPanel) {
+  constexpr const char* kScene = R"([{name: Panel, components:
+      {SessionCounterRateUs: {sessionNumberAfterWhichShowRateUs: 1, isNeedWaiting: true}}}])";
+  LoadScene(kScene);
+  RunSeconds(1);
+  LoadScene(kScene);
+  RunFrames();
+  ObjectAt("Panel").SetActive(false);
+  RunSeconds(1.5);
+  EXPECT_EQ(CountCalls("isReviewReadyToShow"), 0);
+  RunSeconds(1);
+  EXPECT_EQ(CountCalls("isReviewReadyToShow"), 1);
+}
+
 TEST_F(Hooks, TheReviewTimerAddsUpGameTimeAcrossScenes) {
   constexpr const char* kScene =
       "[{name: T, components: {TimerRateUs: {minutesCount: 1, isAllSessions: true}}}]";

@@ -67,7 +67,9 @@ void RateUsHandlerBase::OnRequest() {
 }
 
 void RateUsHandlerBase::Request() {
-  Start(RequestWhenAllowed());
+  if (pending.IsRunning()) return;
+  pending = RoutineHandle(RequestWhenAllowed());
+  pending.RunFirstStep();
 }
 
 Routine RateUsHandlerBase::RequestWhenAllowed() const {

@@ -18,6 +18,7 @@ class RateUsHandlerBase : public Component {
 
  protected:
   void OnStart() override;
+  void OnDestroy() override { pending.Stop(); }
 
   /// Sets up whatever will call Request.
   virtual void InitRateHandle() = 0;
@@ -33,6 +34,8 @@ class RateUsHandlerBase : public Component {
 
   bool isDontDestroy = false;
   bool isNeedWaiting = false;
+  /// The request, which goes on while the object is switched off.
+  RoutineHandle pending;
 };
 
 }  // namespace ZeltDev::RateUs::Example

@@ -49,6 +49,7 @@ class TimerRateUs final : public RateUsHandlerBase {
 
   void OnDestroy() override {
     if (isAllSessions) Settings::SetFloat(kTimeKey, currentTime);
+    RateUsHandlerBase::OnDestroy();
   }
 
   Routine CountTime() {

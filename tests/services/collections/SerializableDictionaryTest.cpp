@@ -15,6 +15,10 @@ TEST_F(Dictionary, KeepsTheFilesOrderAndRefusesARepeatedKey) {
   ByObject table = read("{/B: 2, /A: 1}");
   EXPECT_THAT(table.Values(), testing::ElementsAre(2, 1));
   EXPECT_EQ(table[&ObjectAt("A")], 1);
+  std::vector<ByObject::Pair> copy(3);
+  table.CopyTo(copy, 1);
+  EXPECT_EQ(copy[2].second, 1);
+  EXPECT_THROW(table.CopyTo(copy, 2), std::out_of_range);
   EXPECT_THROW(table.Add(&ObjectAt("A"), 3), std::invalid_argument);
   EXPECT_TRUE(table.Remove(Ref<SceneObject>(&ObjectAt("A"))));
   EXPECT_THROW(table[&ObjectAt("A")], std::out_of_range);
