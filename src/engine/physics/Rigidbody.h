@@ -25,7 +25,6 @@ class Rigidbody final : public Component {
   void SetKinematic(bool on);
 
   /// In the object's own space; by default the centre of the first solid collider.
-  const std::optional<Vec3>& CentreOfMass() const { return centreOfMass; }
   void SetCentreOfMass(const Vec3& centre);
 
   /// Newtons that act during the next step, along the world's axes or the object's own.
