@@ -76,8 +76,7 @@ void Vertices::JoinRows(unsigned columns) {
 
 void Geometry::Draw(std::span<const unsigned> indices) const {
   if (!buffer) Upload();
-  buffer->SetIndices(indices);
-  buffer->Draw(vertices.shape, 0, indices.size());
+  buffer->Draw(vertices.shape, indices);
 }
 
 void Geometry::Upload() const {

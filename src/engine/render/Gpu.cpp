@@ -29,8 +29,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 }
 
 GLenum ModeOf(VertexBuffer::Shape shape) {
-  using enum VertexBuffer::Shape;
-  return shape == Triangles ? GL_TRIANGLES : shape == Lines ? GL_LINES : GL_TRIANGLE_STRIP;
+  return shape == VertexBuffer::Shape::Lines ? GL_LINES : GL_TRIANGLES;
 }
 
 const void* BufferOffset(std::size_t bytes) {
@@ -159,21 +158,18 @@ void VertexBuffer::Upload(std::span<const std::byte> bytes) {
   glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), usage);
 }
 
-void VertexBuffer::SetIndices(std::span<const unsigned> values) {
-  Bind();
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(values)), values.data(),
-               GL_STREAM_DRAW);
-}
-
 void VertexBuffer::Draw(Shape shape, std::size_t first, std::size_t count) {
   Bind();
-  if (indices.Exists()) {
-    glDrawElements(ModeOf(shape), static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   BufferOffset(first * sizeof(unsigned)));
-  } else {
-    glDrawArrays(ModeOf(shape), static_cast<GLint>(first), static_cast<GLsizei>(count));
-  }
+  glDrawArrays(ModeOf(shape), static_cast<GLint>(first), static_cast<GLsizei>(count));
+}
+
+void VertexBuffer::Draw(Shape shape, std::span<const unsigned> indices) {
+  static GpuObject indexBuffer(GpuObject::Kind::Buffer);
+  Bind();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(ModeOf(shape), static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace render

@@ -71,10 +71,10 @@ struct Attribute {
   std::size_t offset = 0;
 };
 
-/// Interleaved vertices, with or without indices.
+/// Interleaved vertices.
 class VertexBuffer {
  public:
-  enum class Shape { Triangles, TriangleStrip, Lines };
+  enum class Shape { Triangles, Lines };
 
   VertexBuffer(std::size_t stride, std::vector<Attribute> attributes);
 
@@ -82,10 +82,10 @@ class VertexBuffer {
   void SetVertices(const Vertices& vertices) {
     Upload(std::as_bytes(std::span(vertices)));
   }
-  void SetIndices(std::span<const unsigned> values);
 
-  /// Draws `count` indices, or vertices if there are no indices, with the current program.
+  /// Each draws with the current program: a run of vertices, or those that `indices` name.
   void Draw(Shape shape, std::size_t first, std::size_t count);
+  void Draw(Shape shape, std::span<const unsigned> indices);
 
  private:
   void Upload(std::span<const std::byte> bytes);
@@ -95,7 +95,6 @@ class VertexBuffer {
   std::vector<Attribute> attributes;
   GpuObject array{GpuObject::Kind::VertexArray};
   GpuObject vertices{GpuObject::Kind::Buffer};
-  GpuObject indices{GpuObject::Kind::Buffer};
 };
 
 }  // namespace render

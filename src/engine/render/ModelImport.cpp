@@ -142,7 +142,8 @@ class Elements {
 
 class Importer {
  public:
-  explicit Importer(const tinygltf::Model& file) : file(file) {}
+  Importer(const tinygltf::Model& file, const std::filesystem::path& path)
+      : file(file), path(path) {}
 
   Model Run() {
     for (const auto& texture : file.textures) textures.push_back(ReadTexture(texture));
@@ -159,8 +160,10 @@ class Importer {
     const bool repeat = texture.sampler < 0 || Item(file.samplers, texture.sampler).wrapS !=
                                                    TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
     const auto png = Bytes(file, Item(file.images, texture.source).bufferView);
-    return std::make_shared<Texture>(Picture::Decode(png),
-                                     Sampling{.mipmaps = true, .repeat = repeat});
+    const auto decode = [bytes = std::vector(png.begin(), png.end()), name = path] {
+      return Picture::Decode(bytes, name);
+    };
+    return std::make_shared<Texture>(decode, Sampling{.mipmaps = true, .repeat = repeat});
   }
 
   Surface ReadSurface(const tinygltf::Material& material) const {
@@ -295,14 +298,14 @@ class Importer {
   Model::Channel ReadChannel(const tinygltf::AnimationChannel& source,
                              const tinygltf::AnimationSampler& sampler) const {
     using enum Model::Channel::Property;
-    const std::string& path = source.target_path;
-    Require(path == "translation" || path == "rotation" || path == "scale",
+    const std::string& target = source.target_path;
+    Require(target == "translation" || target == "rotation" || target == "scale",
             "a clip animates something other than a node's place");
     Model::Channel channel{
         .node = CheckedIndex(source.target_node, file.nodes),
-        .property = path == "rotation" ? Rotation
-                    : path == "scale"  ? Scale
-                                       : Position,
+        .property = target == "rotation" ? Rotation
+                    : target == "scale"  ? Scale
+                                         : Position,
         .times = Elements(file, sampler.input).All([](const Vec4& v) { return v.x; })};
     channel.values = Elements(file, sampler.output).All([&channel](const Vec4& v) {
       if (channel.property == Position) return Vec4(MirroredPoint(v), 0);
@@ -324,6 +327,7 @@ class Importer {
   }
 
   const tinygltf::Model& file;
+  const std::filesystem::path& path;
   std::vector<std::shared_ptr<Texture>> textures;
   Model model;
 };
@@ -343,7 +347,7 @@ tinygltf::Model Parse(const std::filesystem::path& path) {
 
 Model Model::Import(const std::filesystem::path& file) {
   try {
-    return Importer(Parse(file)).Run();
+    return Importer(Parse(file), file).Run();
   } catch (const std::exception& problem) {
     throw std::runtime_error(file.string() + ": " + problem.what());
   }

@@ -42,9 +42,9 @@ Picture Picture::LoadSvg(const std::filesystem::path& file, int width, int heigh
   return FromSurface(surface, file);
 }
 
-Picture Picture::Decode(std::span<const unsigned char> bytes) {
+Picture Picture::Decode(std::span<const unsigned char> bytes, const std::filesystem::path& file) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return FromSurface(IMG_Load_RW(stream, SDL_TRUE), "embedded picture");
+  return FromSurface(IMG_Load_RW(stream, SDL_TRUE), file);
 }
 
 void Picture::SavePng(const std::filesystem::path& file) const {

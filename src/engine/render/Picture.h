@@ -25,8 +25,8 @@ struct Picture {
   static Picture Load(const std::filesystem::path& file);
   /// An SVG at the largest size within `width` by `height` that keeps its shape.
   static Picture LoadSvg(const std::filesystem::path& file, int width, int height);
-  /// The contents of a PNG file.
-  static Picture Decode(std::span<const unsigned char> bytes);
+  /// The bytes of a PNG that is embedded in `file`.
+  static Picture Decode(std::span<const unsigned char> bytes, const std::filesystem::path& file);
 
   void SavePng(const std::filesystem::path& file) const;
 

@@ -9,7 +9,6 @@
 #include "engine/render/Environment.h"
 #include "engine/render/SceneTarget.h"
 #include "engine/render/Window.h"
-#include "engine/scene/Scenes.h"
 
 namespace render {
 
@@ -37,8 +36,9 @@ void Clear(const Color& color) {
 
 void Rehearse() {
   DrawList list(View::OfEverything(), {}, {});
-  for (Drawable* drawable : Scenes::FindAll<Drawable>()) drawable->Submit(list);
+  for (Drawable* drawable : Drawable::Running()) drawable->Submit(list);
   list.Rehearse();
+  glReleaseShaderCompiler();  // It holds several megabytes.
 }
 
 void DrawScene(const Camera& camera) {

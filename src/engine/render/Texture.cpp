@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/AssetFiles.h"
 
 namespace render {
@@ -10,10 +11,16 @@ Texture::Texture(Picture picture, Sampling sampling) : sampling(sampling) {
   SetPicture(std::move(picture));
 }
 
+Texture::Texture(std::function<Picture()> pictureSource, Sampling sampling)
+    : Texture(Picture(1, 1, {255, 255, 255, 255}), sampling) {
+  source = std::move(pictureSource);
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
   const std::optional<std::string> svg = AssetFiles::Find("sprites/" + name + ".svg");
   const std::string file = svg ? *svg : AssetFiles::Require("sprites/" + name + ".png");
-  return std::make_shared<Texture>(Picture::Load(file), Sampling{.mipmaps = true});
+  return std::make_shared<Texture>([file] { return Picture::Load(file); },
+                                   Sampling{.mipmaps = true});
 }
 
 void Texture::SetPicture(Picture picture) {
@@ -23,6 +30,7 @@ void Texture::SetPicture(Picture picture) {
 }
 
 void Texture::Bind() {
+  if (source) Log::Guard([this] { SetPicture(std::exchange(source, nullptr)()); });
   glBindTexture(GL_TEXTURE_2D, texture.Id());
   if (pending) Upload(*pending);
   pending.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ class Texture {
  public:
   explicit Texture(Picture picture, Sampling sampling = {});
 
+  /// Asks for its picture only when it is first bound, so that one which is never seen takes no
+  /// memory. A failure is logged and leaves it white.
+  Texture(std::function<Picture()> source, Sampling sampling);
+
   /// For Asset<Texture>: the PNG or SVG of that name under `sprites/`, fit for use on a mesh.
   static std::shared_ptr<Texture> Load(const std::string& name);
 
@@ -37,6 +42,7 @@ class Texture {
   Sampling sampling;
   int width = 0;
   int height = 0;
+  std::function<Picture()> source;
   std::optional<Picture> pending;
   GpuObject texture{GpuObject::Kind::Texture};
 };

@@ -112,6 +112,16 @@ TEST_F(DrawingTest, ASkinFollowsItsJointOutOfItsObjectsBounds) {
   EXPECT_EQ(Seen({0, 2, 10}), kBlack);
 }
 
+TEST_F(DrawingTest, ADamagedTextureIsLoggedOnceAndDrawnWhite) {
+  assets.Write("sprites/torn.png", "\x89PNG and no more");
+  Show("- {name: A, model: square, position: [0, 0, 5]}");
+  assets.Write("data/paints.yaml", "torn: {Material: {texture: torn, unlit: true}}");
+  Get<MeshRenderer>("A/Mesh").SetMaterial(Asset<Material>::Load("paints/torn"));
+  EXPECT_EQ(Seen({0, 0, 5}), kPlain);
+  engine->loop.Draw();
+  EXPECT_THAT(TakeLog(Log::Level::Exception), testing::ElementsAre(testing::HasSubstr("torn.png")));
+}
+
 TEST_F(DrawingTest, ADebugLineShowsThroughWallsUntilItsTimeIsUp) {
   Show("- {name: Wall, model: square, position: [0, 0, 2]}");
   DebugLines::SetVisible(true);
