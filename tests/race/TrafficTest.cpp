@@ -57,7 +57,7 @@ TEST_F(Traffic, CarsKeepTheirLaneLieOnTheRoadGoRoundAgainAndStopAtAWin) {
   const Subscription enters = Get<EndPointController>("//Traffic/Left/Targets/3")
                                   .OnEndPathReached.Subscribe([&](ObstacleCar&) { ++entered; });
 
-  for (int second = 0; second < 40; ++second) {
+  for (int second = 0; second < 48; ++second) {
     RunSeconds(1);
     for (const ObstacleCar* car : CarsOnTheRoad()) {
       ASSERT_LT(OffLane(*car), 0.7f) << second;

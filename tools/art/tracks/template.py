@@ -13,6 +13,9 @@ DISTANCE_POINT_SPACING = 25
 GRID_OFFSETS = (-3.6, -1.2, 3.6, 1.2)  # a rider alone starts on the fourth
 START_WALL = -16.0
 TRAFFIC_START_SPACING = 150
+# Cars appear on their start points when the race begins, so the first lie out of sight of the grid.
+FIRST_ONCOMING_CAR = 270
+FIRST_DOWNHILL_CAR = 235
 
 
 class _Line(dict):
@@ -86,7 +89,8 @@ def _traffic(course, name, side):
     """One lane from tunnel to tunnel; its start points leave the grid's surroundings free."""
     entry, end = (np.add(course.portals, np.array([-1, 1]) * (TUNNEL - 8)))[::side]
     stations = course.sample(entry + side * 10, end, 24, 9)
-    wanted = np.arange(170 if side < 0 else 95, course.finish, TRAFFIC_START_SPACING)
+    first = FIRST_ONCOMING_CAR if side < 0 else FIRST_DOWNHILL_CAR
+    wanted = np.arange(first, course.finish, TRAFFIC_START_SPACING)
     starts = np.abs(stations[:, None] - wanted).argmin(0).tolist()
 
     def point(number, index):
