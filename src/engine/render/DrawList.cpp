@@ -16,7 +16,7 @@ using Stage = DrawItem::Stage;
 
 /// A software rasterizer's threads stand idle until a flush; with one now and then, they fill in
 /// the near things while this thread still works on the far ones.
-constexpr std::size_t kTrianglesPerFlush = 4000;
+constexpr std::size_t kTrianglesPerFlush = 9000;
 
 void Switch(GLenum feature, bool on) {
   (on ? glEnable : glDisable)(feature);
