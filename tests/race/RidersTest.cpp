@@ -175,6 +175,19 @@ TEST_F(RidersTest, ABotThatFallsInMidSwingPutsItsWeaponAwayAndRidesOnFromItsWayp
   EXPECT_GT(BoardOf(Bot(3)).CurrentSpeed(), 15);
 }
 
+TEST_F(RidersTest, BotsRideOnAfterALongPauseAsIfThereHadBeenNone) {
+  StartRace(GameMode::SprintRace);
+  RunSeconds(3);
+  const float sinking = BodyOf(Bot(1)).velocity.y;
+  TapKey("Escape");
+  RunSeconds(60);
+  TapKey("Escape");
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames();
+    ASSERT_NEAR(BodyOf(Bot(1)).velocity.y, sinking, 1);
+  }
+}
+
 TEST_F(RidersTest, ABotThatIsNotDrivingStaysBehind) {
   StartRace(GameMode::SprintRace, "{Bot1: {components: {CarAIControl: {m_Driving: false}}}}");
   RunSeconds(2);

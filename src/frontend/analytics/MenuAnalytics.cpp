@@ -61,6 +61,7 @@ class ButtonSendAnalyticsByCloseWindow final : public AbstractAnalytics {
   }
 
  private:
+  static constexpr const char* key = "ID";
   /// Milliseconds.
   static constexpr int DELAY = 150;
 
@@ -68,7 +69,7 @@ class ButtonSendAnalyticsByCloseWindow final : public AbstractAnalytics {
     Listen(GetComponent<ui::Button>().onClick, [this] { SendAnalyticsAfter(DELAY); });
   }
 
-  Data GetAnalyticsData() override { return {{"ID", windowTrack->GetOpenedWindowAnalyticsName()}}; }
+  Data GetAnalyticsData() override { return {{key, windowTrack->GetOpenedWindowAnalyticsName()}}; }
 
   Ref<TrackLastWindow> windowTrack;
 };
@@ -83,6 +84,9 @@ class InGameShopAnalytics final : public AbstractAnalytics {
   }
 
  private:
+  static constexpr const char* itemKey = "item";
+  static constexpr const char* coinsKey = "coins_remaining";
+
   void OnCreate() override {
     Listen(shop->onItemPurchased, [this](const BuyableItem& item) {
       purchasedItem = item.ItemName();
@@ -91,7 +95,7 @@ class InGameShopAnalytics final : public AbstractAnalytics {
   }
 
   Data GetAnalyticsData() override {
-    return {{"item", purchasedItem}, {"coins_remaining", std::to_string(currency->GetCurrency())}};
+    return {{itemKey, purchasedItem}, {coinsKey, std::to_string(currency->GetCurrency())}};
   }
 
   Ref<InGameShop> shop;
@@ -108,6 +112,8 @@ class VoteAnalytics final : public AbstractAnalytics {
   }
 
  private:
+  static constexpr const char* key = "option";
+
   void OnCreate() override {
     Listen(voteResultReceiver->onVoteSuccesfullyComplete, [this](const VoteObject* option) {
       if (!option) return;
@@ -116,7 +122,7 @@ class VoteAnalytics final : public AbstractAnalytics {
     });
   }
 
-  Data GetAnalyticsData() override { return {{"option", voteResultValue}}; }
+  Data GetAnalyticsData() override { return {{key, voteResultValue}}; }
 
   Ref<VoteResultReceiver> voteResultReceiver;
   std::string voteResultValue;

@@ -23,10 +23,12 @@ class SelectedPlayerAvatarData final : public DataAsset {
  public:
   void Describe(Fields& field) override { field("characters", characters); }
 
+  static constexpr const char* SELECTED_PLAYER_AVATAR_KEY = FirstGameController::PLAYER_AVATAR;
+
   const std::string& GetSelected() const {
-    return characters.at(Saved::Index(FirstGameController::PLAYER_AVATAR, characters.size()))
-        ->ItemName();
+    return characters.at(Saved::Index(SELECTED_PLAYER_AVATAR_KEY, characters.size()))->ItemName();
   }
+  const std::string& SelectedCharacter() const { return GetSelected(); }
 
  private:
   std::vector<Asset<BuyableItem>> characters;
@@ -44,14 +46,25 @@ class AbstractRaceAnalytics : public AbstractAnalytics {
   }
 
  protected:
+  static constexpr const char* mapKey = "map";
+  static constexpr const char* modeKey = "mode";
+  static constexpr const char* longboardKey = "longboard";
+
+  static constexpr const char* soloSprintRaceName = "time_limit";
+  static constexpr const char* sprintRaceName = "sprint_racing";
+  static constexpr const char* carRaceName = "knockout_sprint";
+
+  static GameMode GetCurrentGameMode() { return StoredGameMode(); }
+  static std::string modeName() { return SwitchModeToAnalyticsValue(); }
+
   static std::string SwitchModeToAnalyticsValue() {
-    switch (StoredGameMode()) {
+    switch (GetCurrentGameMode()) {
       case GameMode::SoloSprintRace:
-        return "time_limit";
+        return soloSprintRaceName;
       case GameMode::SprintRace:
-        return "sprint_racing";
+        return sprintRaceName;
       case GameMode::SoloCarRace:
-        return "knockout_sprint";
+        return carRaceName;
     }
     return "";
   }
@@ -74,17 +87,20 @@ class RaceStartedAnalytics final : public AbstractRaceAnalytics {
   }
 
  private:
+  static constexpr const char* characterKey = "character";
+  static constexpr const char* todayGameKey = "day_game_index";
+
   void OnCreate() override {
     Listen(timer->onRaceStarted, [this] { SendAnalytics(); });
   }
 
   Data GetAnalyticsData() override {
-    return {{"character", characterData->GetSelected()},
-            {"longboard", GetLongboardName()},
-            {"map", mapName},
-            {"mode", SwitchModeToAnalyticsValue()},
+    return {{characterKey, characterData->SelectedCharacter()},
+            {longboardKey, GetLongboardName()},
+            {mapKey, mapName},
+            {modeKey, modeName()},
             {totalGamesKey, std::to_string(raceData->TotalRaces())},
-            {"day_game_index", std::to_string(raceData->CalculateTodayRaces())}};
+            {todayGameKey, std::to_string(raceData->TodayRaces())}};
   }
 
   Asset<SelectedPlayerAvatarData> characterData;
@@ -106,30 +122,49 @@ class RaceEndedAnalytics final : public AbstractRaceAnalytics {
   }
 
  private:
+  static constexpr const char* statusKey = "status";
+  static constexpr const char* timeKey = "time";
+  static constexpr const char* recordKey = "record";
+  static constexpr const char* medalKey = "medal";
+  static constexpr const char* coinsKey = "coins";
+  static constexpr const char* fallsKey = "falls";
+
   /// Milliseconds in which the clock has time to report the result.
   static constexpr int DELAY = 500;
 
   void OnCreate() override {
-    Listen(timer->onMedalReceive, [this](Medals earned, bool) { medal = earned; });
+    Listen(timer->onMedalReceive, [this](Medals earned, bool) { MedalReceive(earned); });
     Listen(timer->onTimerEnd, [this](int seconds) { TimerEnd(seconds); });
     coins = currency->GetCurrency();
   }
 
+  void MedalReceive(Medals earned) { medal = earned; }
+
   void TimerEnd(int seconds) {
     time = seconds;
-    record = static_cast<int>(std::clamp(timer->recordTime(), 0.0f, static_cast<float>(seconds)));
+    UpdateRecordTime();
+  }
+
+  void UpdateRecordTime() {
+    const float best = Saved::Float(GetRecordTimePrefsKey());
+    record = static_cast<int>(std::clamp(best, 0.0f, static_cast<float>(time)));
+  }
+
+  static int GetlevelNum() { return Records::Level(); }
+  static std::string GetRecordTimePrefsKey() {
+    return Records::TimeKey(GetlevelNum(), GetCurrentGameMode());
   }
 
   Data GetAnalyticsData() override {
-    return {{"status", status},
-            {"longboard", GetLongboardName()},
-            {"map", mapName},
-            {"mode", SwitchModeToAnalyticsValue()},
-            {"time", std::to_string(time)},
-            {"record", std::to_string(record)},
-            {"medal", EnumName(medal)},
-            {"coins", std::to_string(currency->GetCurrency() - coins)},
-            {"falls", std::to_string(respawnCountController->RespawnCount())},
+    return {{statusKey, status},
+            {longboardKey, GetLongboardName()},
+            {mapKey, mapName},
+            {modeKey, modeName()},
+            {timeKey, std::to_string(time)},
+            {recordKey, std::to_string(record)},
+            {medalKey, EnumName(medal)},
+            {coinsKey, std::to_string(currency->GetCurrency() - coins)},
+            {fallsKey, std::to_string(respawnCountController->RespawnCount())},
             {totalGamesKey, std::to_string(raceData->TotalRaces())}};
   }
 
@@ -185,15 +220,19 @@ class AchieveUnlockAnalytics final : public AbstractAnalytics {
   }
 
  private:
+  static constexpr const char* achievementKey = "achievement";
+
   void OnCreate() override {
-    unlocks.Begin(achievements, [this](const Asset<Achievement>& unlocked) {
-      lastAchievement = unlocked;
-      SendAnalytics();
-    });
+    unlocks.Begin(achievements, [this](const auto& unlocked) { OnAchieveUnlocked(unlocked); });
+  }
+
+  void OnAchieveUnlocked(const Asset<Achievement>& achievement) {
+    lastAchievement = achievement;
+    SendAnalytics();
   }
 
   Data GetAnalyticsData() override {
-    return {{"achievement", lastAchievement->AchievementName()},
+    return {{achievementKey, lastAchievement->AchievementName()},
             {totalGamesKey, std::to_string(raceData->TotalRaces())}};
   }
 

@@ -18,6 +18,7 @@ class RaceCounterData final : public DataAsset {
 
   /// On a new day this starts the count at 1.
   int CalculateTodayRaces();
+  int TodayRaces() { return CalculateTodayRaces(); }
 
  private:
   static bool IsLastRaceToday();

@@ -107,8 +107,12 @@ void CarouselController::AddToogle(Page& page) {
 
   auto* trigger = copy.FindComponent<ui::PointerEvents>();
   if (!trigger) trigger = &copy.AddComponent<ui::PointerEvents>();
-  page.toggleClicked = trigger->onClick.Subscribe(
-      [this, element = page.element] { MoveToElement(IndexOf(element.Get())); });
+  page.toggleClicked =
+      trigger->onClick.Subscribe([this, toggle = page.toggle] { OnToggleClick(toggle); });
+}
+
+void CarouselController::OnToggleClick(const Ref<ui::Toggle>& toggle) {
+  MoveToElement(static_cast<int>(std::ranges::find(pages, toggle, &Page::toggle) - pages.begin()));
 }
 
 void CarouselController::LockRespawnIfAllFit() {
@@ -118,8 +122,9 @@ void CarouselController::LockRespawnIfAllFit() {
 void CarouselController::OnElementSwitchOff(ICarouselElement& element) {
   const int index = IndexOf(&element);
   const bool wasCentred = strip.FindCenterElement() == &element;
-  const int step = strip.Elements().front() == &element ? 1 : -1;
-  const Ref<ICarouselElement> heir = wasCentred ? pages[Neighbour(step)].element : currentElement;
+  const bool wasLeftmost = strip.Elements().front() == &element;
+  Ref<ICarouselElement> heir = currentElement;
+  if (wasCentred) heir = wasLeftmost ? &NextElement() : &PreviousElement();
 
   strip.Remove(element);
   if (pages[index].toggle) pages[index].toggle->Object().Destroy();
@@ -151,6 +156,11 @@ void CarouselController::SetCurrentElement(ICarouselElement& element) {
   OnChangeElement.Raise(currentElementId);
 }
 
+void CarouselController::CheckCurrentElement() {
+  ICarouselElement* center = strip.FindCenterElement();
+  if (currentElement != center) SetCurrentElement(*center);
+}
+
 void CarouselController::MoveToElement(int index) {
   SetCurrentElement(*pages.at(index).element);
   SetMotion(TweenToElement(currentElement));
@@ -165,8 +175,7 @@ void CarouselController::OnBeginDrag(const ui::PointerEvent& pointer) {
 void CarouselController::OnDrag(const ui::PointerEvent& pointer) {
   if (PageCount() < 2) return;
   strip.Translate({pointer.position.x - dragPosition.x, 0});
-  ICarouselElement* center = strip.FindCenterElement();
-  if (currentElement != center) SetCurrentElement(*center);
+  CheckCurrentElement();
   strip.CheckFirstElement();
   strip.CheckLastElement();
   dragPosition = pointer.position;
@@ -177,7 +186,7 @@ void CarouselController::OnEndDrag(const ui::PointerEvent& pointer) {
   const Vec2 moved = pointer.position - startDragMousePosition;
   const float travel = Orientation == CarouselOrientations::Vertical ? moved.y : moved.x;
   if (currentElement == startDragCurrentElement && std::abs(travel) >= DragDelta) {
-    SetCurrentElement(*pages[Neighbour(travel > 0 ? -1 : 1)].element);
+    SetCurrentElement(travel > 0 ? PreviousElement() : NextElement());
   }
   SetMotion(TweenToElement(currentElement));
 }

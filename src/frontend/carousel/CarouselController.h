@@ -57,12 +57,16 @@ class CarouselController final : public LateStarter, public ui::DragReceiver {
   void Rebuild();
   void AddElement(SceneObject& child);
   void AddToogle(Page& page);
+  void OnToggleClick(const Ref<ui::Toggle>& toggle);
   void LockRespawnIfAllFit();
   void OnElementSwitchOff(ICarouselElement& element);
 
   int IndexOf(const ICarouselElement* element) const;
   int Neighbour(int step) const;
+  ICarouselElement& NextElement() const { return *pages.at(Neighbour(1)).element; }
+  ICarouselElement& PreviousElement() const { return *pages.at(Neighbour(-1)).element; }
   void SetCurrentElement(ICarouselElement& element);
+  void CheckCurrentElement();
 
   /// Replaces the one routine that moves the strip.
   void SetMotion(Routine routine);

@@ -9,6 +9,7 @@ REGISTER_TYPE(ChooseCharacteristics);
 
 namespace {
 
+constexpr auto NEXT_LINE = "\n";
 constexpr float PROCENT_MULTIPLYER = 100;
 
 void AddLine(std::vector<std::string>& lines, const char* formatKey, float bonus) {
@@ -35,7 +36,7 @@ void CharacteristicsView::SetCharacteristics() {
   AddLine(lines, MANEVRITY_LOC, bonus.Manevrity());
 
   border->SetActive(!lines.empty());
-  if (!lines.empty()) characteristicsView->SetText(Join(lines, "\n"));
+  if (!lines.empty()) characteristicsView->SetText(Join(lines, NEXT_LINE));
 }
 
 void ChooseCharacteristics::Describe(Fields& field) {

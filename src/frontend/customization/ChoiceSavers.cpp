@@ -29,9 +29,10 @@ void ChoiceSaver::OnDisable() {
 }
 
 void ChoiceSaver::Load() {
-  currentObj = Saved::Index(objKey, carousel->PageCount());
+  const int stored = Saved::Index(objKey, carousel->PageCount());
   isRestored = true;
-  if (currentObj != carousel->CurrentPage()) carousel->MoveToElement(currentObj);
+  if (MayUse(stored)) currentObj = stored;
+  if (stored != carousel->CurrentPage()) carousel->MoveToElement(stored);
 }
 
 void ChooseClothes::Describe(Fields& field) {

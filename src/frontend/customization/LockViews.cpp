@@ -24,6 +24,10 @@ void SelectedCustomizationListener::OnCreate() {
 void SelectedCustomizationListener::OnSkinSelected(const std::string& customizationKey,
                                                    const Condition& condition) {
   seletedSkins.Set(customizationKey, condition);
+  UpdateState();
+}
+
+void SelectedCustomizationListener::UpdateState() {
   UpdateConditionsList();
   onSkinSelected.Raise(lockedConditions);
 }
@@ -99,7 +103,8 @@ class ShopContentAccess final : public Component {
     field("condition", condition);
   }
 
-  void OnEnable() override { accessObject->SetActive(condition->IsUnlocked()); }
+  void OnEnable() override { UpdateView(); }
+  void UpdateView() const { accessObject->SetActive(condition->IsUnlocked()); }
 
   Ref<SceneObject> accessObject;
   Asset<AbstractCondition> condition;

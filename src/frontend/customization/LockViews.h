@@ -21,6 +21,7 @@ class SelectedCustomizationListener final : public Component {
  private:
   void OnCreate() override;
   void OnSkinSelected(const std::string& customizationKey, const Condition& condition);
+  void UpdateState();
   void UpdateConditionsList();
 
   SerializableDictionary<std::string, Ref<ChooseClothes>> choosableSkins;

@@ -44,7 +44,7 @@ void EnergyManager::SetView() {
   MaxCapacity = maxEnergy->ValueConfig();
   energyPerTime = energyIncrease->ValueConfig();
   timeToNewEnergy = std::chrono::minutes(energyDeltaTime->ValueConfig());
-  OfflineIncreaseFuelCalculate();
+  Init();
 }
 
 void EnergyManager::OnFocus(bool hasFocus) {

@@ -20,6 +20,9 @@ class EnergyManager final : public BaseCheckViewConfig<AdapterConfigString> {
   void SetEnergyAmount(int value);
   bool IsFull() const { return energyAmount >= MaxCapacity; }
 
+  /// Loads the stored amount, adds what came in meanwhile, and starts the countdown.
+  void Init() { OfflineIncreaseFuelCalculate(); }
+
   /// Whether a start of that price is granted.
   bool DecrementEnergy(int /*value*/) { return true; }
 

@@ -18,18 +18,22 @@ class AddExpirience final : public Component {
  private:
   void OnCreate() override {
     // Not onEndGame: leaving the race raises that too, also after the finish.
-    Listen(endGameController->onWin, [this] { Add(); });
-    Listen(endGameController->onLose, [this] { Add(); });
+    Listen(endGameController->onWin, [this] { OnEndGame(); });
+    Listen(endGameController->onLose, [this] { OnEndGame(); });
   }
 
-  void Add() const {
+  using Racers = std::vector<Ref<ProvNumbers>>;
+
+  void OnEndGame() const { Add(provNumbers); }
+
+  void Add(const Racers& allplayers) const {
     Experience experience = Experience::Load();
-    experience.AddRace(StoredGameMode(), timer->_timerOfPlay, PlayersPlace());
+    experience.AddRace(StoredGameMode(), timer->_timerOfPlay, PlayersPlace(allplayers));
     experience.Save();
   }
 
-  int PlayersPlace() const {
-    for (const Ref<ProvNumbers>& racer : provNumbers) {
+  int PlayersPlace(const Racers& allplayers) const {
+    for (const Ref<ProvNumbers>& racer : allplayers) {
       if (player == &racer->Object()) return racer->position;
     }
     return 0;
@@ -38,7 +42,7 @@ class AddExpirience final : public Component {
   Ref<EndGameController> endGameController;
   Ref<Timer> timer;
   Ref<SceneObject> player;
-  std::vector<Ref<ProvNumbers>> provNumbers;
+  Racers provNumbers;
 };
 REGISTER_TYPE(AddExpirience);
 

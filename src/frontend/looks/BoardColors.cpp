@@ -19,40 +19,62 @@ void BoardColor::Describe(Fields& field) {
   field("decalColors", decalColors);
 }
 
-void BoardColor::OnStart() {
+void BoardColor::PaintWheels(int number) const {
+  for (const auto& mesh : wheelMesh) mesh->SetColors({{COLOR_KEY, wheelColors->Colors.at(number)}});
+}
+
+void BoardColor::PaintDeck(int number) const {
+  deckMesh->SetMaterial(number == 0 ? defaultDeckMaterial : colorDeckMaterial);
+  if (number != 0) deckMesh->SetColors({{COLOR_KEY, deckColors->Colors.at(number)}});
+}
+
+void BoardColor::ShowDecal(int number) const {
+  decalMesh->Object().SetActive(number != 0);
+  if (number != 0) decalMesh->SetMaterial(decalMaterials.at(number - 1));
+}
+
+void BoardColor::PaintDecal(int number) const {
+  decalMesh->SetColors({{COLOR_KEY, decalColors->Colors.at(number)}});
+}
+
+void PlayerBoardColor::OnStart() {
   Wheels();
   Deck();
   Decal();
 }
 
-void BoardColor::Wheels() {
-  const std::vector<Color>& colors = wheelColors->Colors;
-  const Color color = colors.at(Choose(WHEEL_COLOR_KEY, colors.size()));
-  for (const auto& mesh : wheelMesh) mesh->SetColors({{COLOR_KEY, color}});
+void PlayerBoardColor::Wheels() const {
+  PaintWheels(Saved::Index(WHEEL_COLOR_KEY, wheelColors->Colors.size()));
 }
 
-void BoardColor::Deck() {
-  const int number = Choose(DECK_COLOR_KEY, deckColors->Colors.size());
-  deckMesh->SetMaterial(number == 0 ? defaultDeckMaterial : colorDeckMaterial);
-  if (number != 0) deckMesh->SetColors({{COLOR_KEY, deckColors->Colors.at(number)}});
+void PlayerBoardColor::Deck() const {
+  PaintDeck(Saved::Index(DECK_COLOR_KEY, deckColors->Colors.size()));
 }
 
-void BoardColor::Decal() {
-  const int number = Choose(DECAL_KEY, decalMaterials.size() + 1);
-  decalMesh->Object().SetActive(number != 0);
-  if (number == 0) return;
-
-  const std::vector<Color>& colors = decalColors->Colors;
-  decalMesh->SetMaterial(decalMaterials.at(number - 1));
-  decalMesh->SetColors({{COLOR_KEY, colors.at(Choose(DECAL_COLOR_KEY, colors.size()))}});
+void PlayerBoardColor::Decal() const {
+  const int number = Saved::Index(DECAL_KEY, decalMaterials.size() + 1);
+  ShowDecal(number);
+  if (number != 0) PaintDecal(Saved::Index(DECAL_COLOR_KEY, decalColors->Colors.size()));
 }
 
-int PlayerBoardColor::Choose(const char* key, size_t count) const {
-  return Saved::Index(key, count);
+void RandomBotBoardColor::OnStart() {
+  RandomWheels();
+  RandomDeck();
+  RandomDecal();
 }
 
-int RandomBotBoardColor::Choose(const char*, size_t count) const {
-  return Random::Range(0, static_cast<int>(count));
+void RandomBotBoardColor::RandomWheels() const {
+  PaintWheels(Random::Index(wheelColors->Colors));
+}
+
+void RandomBotBoardColor::RandomDeck() const {
+  PaintDeck(Random::Index(deckColors->Colors));
+}
+
+void RandomBotBoardColor::RandomDecal() const {
+  const int number = Random::Range(0, static_cast<int>(decalMaterials.size()) + 1);
+  ShowDecal(number);
+  if (number != 0) PaintDecal(Random::Index(decalColors->Colors));
 }
 
 /// Switches trails on once the board stands in its place, so that they do not streak there.

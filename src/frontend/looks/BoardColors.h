@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "frontend/looks/ColorPalette.h"
 
-/// Paints a board's wheels, deck and decal at its first frame; a subclass makes the choices.
+/// Paints a board's wheels, deck and decal with the numbers that a subclass chooses.
 class BoardColor : public Component {
  public:
   static constexpr auto COLOR_KEY = "_Color";
@@ -17,14 +17,11 @@ class BoardColor : public Component {
 
   void Describe(Fields& field) override;
 
- private:
-  /// One of `count` options for the choice that is stored under `key`.
-  virtual int Choose(const char* key, size_t count) const = 0;
-
-  void OnStart() override;
-  void Wheels();
-  void Deck();
-  void Decal();
+ protected:
+  void PaintWheels(int number) const;
+  void PaintDeck(int number) const;
+  void ShowDecal(int number) const;
+  void PaintDecal(int number) const;
 
   std::vector<Ref<render::MeshRenderer>> wheelMesh;
   Asset<ColorPalette> wheelColors;
@@ -41,10 +38,22 @@ class BoardColor : public Component {
 
 /// Paints the board as the player chose in the menu.
 class PlayerBoardColor final : public BoardColor {
-  int Choose(const char* key, size_t count) const override;
+ public:
+  void Wheels() const;
+  void Deck() const;
+  void Decal() const;
+
+ private:
+  void OnStart() override;
 };
 
 /// Paints a bot's board at random.
 class RandomBotBoardColor final : public BoardColor {
-  int Choose(const char* key, size_t count) const override;
+ public:
+  void RandomWheels() const;
+  void RandomDeck() const;
+  void RandomDecal() const;
+
+ private:
+  void OnStart() override;
 };

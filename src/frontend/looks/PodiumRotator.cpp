@@ -23,7 +23,7 @@ float PodiumRotator::ClampAngle180(float angle) {
   return angle < -180 ? angle + 360 : angle;
 }
 
-void PodiumRotator::OnFrame() {
+void PodiumRotator::CamLogic() {
   UpdateCatch();
   input::SetPointerLocked(cursorCatched);
   if (!cursorCatched) return GetTransform().Rotate(vector3 * Clock::RealFrameTime());

@@ -14,9 +14,10 @@ class PodiumRotator final : public Component {
 
  private:
   void OnStart() override { TakeYaw(); }
-  void OnFrame() override;
+  void OnFrame() override { CamLogic(); }
   void OnDisable() override;
 
+  void CamLogic();
   void TakeYaw();
   void UpdateCatch();
   bool IsPointerInCatchArea() const;

@@ -9,17 +9,21 @@ REGISTER_TYPE(RandomBotClothes);
 REGISTER_TYPE(PlayerClothesColor);
 REGISTER_TYPE(RandomBotClothesColor);
 
+void Clothes::ChangeElement(int value) const {
+  ShowOnly(itemObject, value);
+}
+
 void PlayerClothes::Describe(Fields& field) {
+  Clothes::Describe(field);
   field("objKey", objKey);
-  field("itemObject", itemObject);
 }
 
 void PlayerClothes::OnStart() {
-  ShowOnly(itemObject, Saved::Index(objKey, itemObject.size()));
+  ChangeElement(Saved::Index(objKey, itemObject.size()));
 }
 
 void RandomBotClothes::OnStart() {
-  ShowOnly(itemObject, Random::Index(itemObject));
+  ChangeElement(Random::Index(itemObject));
 }
 
 void ClothesSkin::Describe(Fields& field) {

@@ -7,8 +7,19 @@
 #include "engine/scene/Component.h"
 #include "frontend/looks/ColorPalette.h"
 
+/// Alternative objects, of which one is shown.
+class Clothes : public Component {
+ public:
+  void Describe(Fields& field) override { field("itemObject", itemObject); }
+
+  void ChangeElement(int value) const;
+
+ protected:
+  std::vector<Ref<SceneObject>> itemObject;
+};
+
 /// Shows the one of its objects that the player chose.
-class PlayerClothes final : public Component {
+class PlayerClothes final : public Clothes {
  public:
   void Describe(Fields& field) override;
 
@@ -16,18 +27,11 @@ class PlayerClothes final : public Component {
   void OnStart() override;
 
   std::string objKey = "PlayerHead";
-  std::vector<Ref<SceneObject>> itemObject;
 };
 
 /// Shows one of its objects at random.
-class RandomBotClothes final : public Component {
- public:
-  void Describe(Fields& field) override { field("itemObject", itemObject); }
-
- private:
+class RandomBotClothes final : public Clothes {
   void OnStart() override;
-
-  std::vector<Ref<SceneObject>> itemObject;
 };
 
 /// Meshes, and the shader property through which they take the clothes colour.

@@ -39,11 +39,13 @@ class VoteCompletePopUp final : public VoteListener {
   void OnCreate() override {
     VoteListener::OnCreate();
     for (const Ref<ui::Button>& button : {closeButton, comfirmButton}) {
-      Listen(button->onClick, [this] { popUp->SetActive(false); });
+      Listen(button->onClick, [this] { Close(); });
     }
   }
 
-  void OnVoteSended() override { popUp->SetActive(true); }
+  void OnVoteSended() override { Show(); }
+  void Show() const { popUp->SetActive(true); }
+  void Close() const { popUp->SetActive(false); }
 
   Ref<SceneObject> popUp;
   Ref<ui::Button> closeButton;

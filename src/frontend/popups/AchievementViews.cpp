@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TweenAnimation.h"
@@ -24,15 +26,25 @@ class InGameAchieveUnlockPopUp final : public Component {
   }
 
   void OnAchieveUnlocked(const Asset<Achievement>& achievement) {
-    sequence.push_back(achievement);
-    if (sequence.size() == 1) ShowUnlockAchievementAnimationIfCan();
+    const bool wasIdle = sequence.empty();
+    AddAchieveToSequence(achievement);
+    if (wasIdle) ShowUnlockAchievementAnimationIfCan();
+  }
+
+  void AddAchieveToSequence(const Asset<Achievement>& achievement) {
+    if (std::ranges::count(sequence, achievement) == 0) sequence.push_back(achievement);
   }
 
   void ShowUnlockAchievementAnimationIfCan() const {
     if (sequence.empty()) return;
-    achievementIcon->SetSprite(sequence.front()->Icon());
-    unlockAnimation->Restart();
+    SetView(*sequence.front());
+    PlayAnimation();
   }
+
+  void SetView(const Achievement& achievement) const {
+    achievementIcon->SetSprite(achievement.Icon());
+  }
+  void PlayAnimation() const { unlockAnimation->Restart(); }
 
   void ClosePopUp() const {
     if (!sequence.empty()) unlockAnimation->Complete();
@@ -62,7 +74,8 @@ class AchievementView final : public Component {
   }
 
  private:
-  void OnEnable() override { lockedObject->SetActive(!achievement->IsUnlocked()); }
+  void OnEnable() override { CheckAchievemntState(); }
+  void CheckAchievemntState() const { lockedObject->SetActive(!achievement->IsUnlocked()); }
 
   Ref<SceneObject> lockedObject;
   Asset<Achievement> achievement;

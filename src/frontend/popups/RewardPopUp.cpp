@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Integers.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,6 +21,7 @@ class RewardPopUp final : public Component {
   }
 
  private:
+  static constexpr const char* REWARD_FORMAT = "+{0}";
   /// Shares of the way per second.
   static constexpr float START_ANIM_MULTIPLIER = 5;
   static constexpr float END_ANIM_MULTIPLIER = 2;
@@ -30,9 +33,21 @@ class RewardPopUp final : public Component {
   }
 
   void PlayAnimation(int rewardValue) {
-    rewardAmout = AddWithinLimits(rewardAmout, rewardValue);
-    rewardCount->SetText("+" + std::to_string(rewardAmout));
+    if (animationCoroutine.IsRunning()) {
+      UpdateAnimation(rewardValue);
+    } else {
+      StartAnimation(rewardValue);
+    }
+  }
+
+  void UpdateAnimation(int rewardValue) {
     animationCoroutine.Stop();
+    StartAnimation(AddWithinLimits(rewardAmout, rewardValue));
+  }
+
+  void StartAnimation(int rewardValue) {
+    rewardAmout = rewardValue;
+    rewardCount->SetText(fmt::format(REWARD_FORMAT, rewardAmout));
     animationCoroutine = Start(Animate());
   }
 

@@ -24,6 +24,10 @@ void GameShopBuyButton::OnCreate() {
 
 void GameShopBuyButton::ChangeSelectedItem(const Asset<BuyableItem>& selected) {
   item = selected;
+  SetButtonState();
+}
+
+void GameShopBuyButton::SetButtonState() {
   price->SetActive(true);
   priceView->SetText(std::to_string(item->Price()));
 }
@@ -49,9 +53,11 @@ void CurrencyView::Describe(Fields& field) {
 std::string CurrencyView::CurrencyTransfer(int value) {
   constexpr int THOUSAND = 1000;
   constexpr int MILLION = 1000000;
+  constexpr auto THOUSAND_TEXT = "K";
+  constexpr auto MILLION_TEXT = "M";
   if (value < THOUSAND) return std::to_string(value);
-  if (value < MILLION) return std::to_string(value / THOUSAND) + "K";
-  return std::to_string(value / MILLION) + "M";
+  if (value < MILLION) return std::to_string(value / THOUSAND) + THOUSAND_TEXT;
+  return std::to_string(value / MILLION) + MILLION_TEXT;
 }
 
 void CurrencyView::OnEnable() {

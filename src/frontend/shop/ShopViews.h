@@ -16,6 +16,7 @@ class GameShopBuyButton final : public Component {
  private:
   void OnCreate() override;
   void ChangeSelectedItem(const Asset<BuyableItem>& selected);
+  void SetButtonState();
   void OnButtonClicked();
 
   Ref<ui::Button> button;

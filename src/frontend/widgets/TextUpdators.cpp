@@ -16,10 +16,12 @@ void AbstractIngoingTextUpdator::Describe(Fields& field) {
 
 void ToggleIngoingTextUpdator::OnCreate() {
   auto& toggle = GetComponent<ui::Toggle>();
-  if (toggle.IsOn()) UpdateIngoing();
-  Listen(toggle.onValueChanged, [this](bool on) {
-    if (on) UpdateIngoing();
-  });
+  OnToggleValueChanged(toggle.IsOn());
+  Listen(toggle.onValueChanged, [this](bool on) { OnToggleValueChanged(on); });
+}
+
+void ToggleIngoingTextUpdator::OnToggleValueChanged(bool on) {
+  if (on) UpdateIngoing();
 }
 
 void ToggleSelectCheckToggleCollection::Describe(Fields& field) {

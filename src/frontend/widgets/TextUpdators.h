@@ -39,6 +39,7 @@ class ToggleIngoingTextUpdator : public AbstractIngoingTextUpdator {
 
  private:
   void OnCreate() override;
+  void OnToggleValueChanged(bool on);
 };
 
 /// The same, with the source that belongs to whichever of some other toggles is on.

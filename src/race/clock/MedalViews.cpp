@@ -6,7 +6,7 @@
 namespace {
 
 void ShowOnly(Medals current, const MedalImageViews& views) {
-  for (const auto& [medal, view] : views) view->SetActive(medal == current);
+  for (const MedalImageViewKeyValue& view : views) view.second->SetActive(view.first == current);
 }
 
 }  // namespace

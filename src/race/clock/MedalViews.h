@@ -9,6 +9,7 @@ class Timer;
 
 /// For each medal, the object that shows it.
 using MedalImageViews = std::map<Medals, Ref<SceneObject>>;
+using MedalImageViewKeyValue = MedalImageViews::value_type;
 
 /// Stores the medal of a new best time, and passes every medal on.
 class SetWinMedal final : public Component {

@@ -1,5 +1,7 @@
 #include "race/clock/Medals.h"
 
+#include <algorithm>
+
 REGISTER_TYPE(LevelGameMode);
 
 int TimeRequiered::InMode(int seconds, GameMode mode) {
@@ -9,7 +11,8 @@ int TimeRequiered::InMode(int seconds, GameMode mode) {
 
 Medals TimeRequiered::GetMedalFromTime(int time, GameMode mode) const {
   for (Medals medal : {Medals::Gold, Medals::Silver, Medals::Bronze}) {
-    const int limit = medalTime.contains(medal) ? medalTime.at(medal) : 0;
+    const auto entry = std::ranges::find(medalTime, medal, &MedalsTimeKeyValuePair::first);
+    const int limit = entry == medalTime.end() ? 0 : entry->second;
     if (time <= InMode(limit, mode)) return medal;
   }
   return Medals::None;

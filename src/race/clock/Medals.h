@@ -7,6 +7,9 @@
 
 enum class Medals { None, Bronze, Silver, Gold };
 
+/// A medal and the seconds within which it is earned.
+using MedalsTimeKeyValuePair = std::pair<const Medals, int>;
+
 /// The times within which a level must be won for each medal.
 class TimeRequiered {
  public:

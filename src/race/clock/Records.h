@@ -14,7 +14,7 @@ inline constexpr const char* Game_KEY = "Game";
 /// The level that the menu chose last.
 int Level();
 
-std::string TimeKey(GameMode mode);
+std::string TimeKey(int level, GameMode mode);
 
 /// Whole seconds; 0 for none.
 float BestTime(GameMode mode);

@@ -18,7 +18,7 @@ class Timer final : public Component {
 
   GameMode currentMode() const { return StoredGameMode(); }
   int levelNum() const { return Records::Level(); }
-  std::string timePrefs() const { return Records::TimeKey(currentMode()); }
+  std::string timePrefs() const { return Records::TimeKey(levelNum(), currentMode()); }
   float recordTime() const { return Records::BestTime(currentMode()); }
   void SetRecordTime(float seconds) { Records::SetBestTime(currentMode(), seconds); }
 

@@ -15,6 +15,7 @@ class AbstractRewardTrigger : public Component, public physics::ContactListener 
 
  protected:
   static constexpr const char* REWARD_TRIGGER_TAG_NAME = "RewardTrigger";
+  static constexpr const char* PLAYER_TAG_NAME = PLAYER_TAG;
 
   void SwitchOnBy(SceneObject& other) {
     lastCol = &other;
@@ -37,7 +38,7 @@ class AbstractRewardTrigger : public Component, public physics::ContactListener 
 /// On while the player is inside.
 class PlayerRewardTrigger final : public AbstractRewardTrigger {
   void OnTriggerEnter(SceneObject& other) override {
-    if (other.tag == PLAYER_TAG) SwitchOnBy(other);
+    if (other.tag == PLAYER_TAG_NAME) SwitchOnBy(other);
   }
   void OnTriggerExit(SceneObject& other) override { SwitchOffIfBy(other); }
 };

@@ -20,6 +20,8 @@ constexpr float kFallLift = 0.5f;
 }  // namespace
 
 void RacerControl::Describe(Fields& field) {
+  field("_rig", _rig);
+  field("_anim", _anim);
   field("_gameControl", _gameControl);
   field("_characters", _characters);
   field("_shadowProj_1", _shadowProj_1);
@@ -32,7 +34,7 @@ void RacerControl::Describe(Fields& field) {
 
 void RacerControl::OnCreate() {
   m_Car = &GetComponent<CarController>();
-  _rig = &GetComponent<physics::Rigidbody>();
+  if (!_rig) _rig = &GetComponent<physics::Rigidbody>();
 }
 
 void RacerControl::SetRider(SceneObject& character) {

@@ -54,6 +54,7 @@ class RacerControl : public Component, public physics::ContactListener {
   void Remount();
 
   Ref<CarController> m_Car;
+  /// The board's body; that of this object unless another is named.
   Ref<physics::Rigidbody> _rig;
   Ref<FirstGameController> _gameControl;
   /// The rider's model.

@@ -25,6 +25,7 @@ REGISTER_TYPE(WaypointCircuit);
 void WaypointCircuit::Describe(Fields& field) {
   field("waypointList", waypointList);
   field("smoothRoute", smoothRoute);
+  field("editorVisualisationSubsteps", editorVisualisationSubsteps);
   field("enemyId", enemyId);
   field("enemyWaipoint", enemyWaipoint);
   field.State("numPoints", numPoints);

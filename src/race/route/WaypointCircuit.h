@@ -50,6 +50,8 @@ class WaypointCircuit final : public Component {
   WaypointList waypointList;
   /// A spline through the waypoints in place of straight stretches.
   bool smoothRoute = true;
+  /// How finely an editor draws the route; the game does not read it.
+  float editorVisualisationSubsteps = 100;
   Asset<EnemyID> enemyId;
   std::vector<Ref<WaypointProgressTracker>> enemyWaipoint;
 

@@ -20,7 +20,7 @@ class CarSound final : public Component {
   static constexpr float kSecondsBetweenHonks = 5;
 
   void OnStart() override {
-    Listen(car->onHit, [this] { soundSource->PlayOneShot(Random::Pick(hitClips)); });
+    Listen(car->onHit, [this] { PlayHitClip(); });
   }
 
   void OnEnable() override {
@@ -34,6 +34,8 @@ class CarSound final : public Component {
     SetVolume(DISABLED_AUDIO_VOLUME);
     StopRoutines();
   }
+
+  void PlayHitClip() const { soundSource->PlayOneShot(Random::Pick(hitClips)); }
 
   void SetVolume(float volume) const {
     rideSource->SetVolume(volume);

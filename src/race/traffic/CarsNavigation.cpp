@@ -32,16 +32,18 @@ void CarsNavigation::SetStartTarget(ObstacleCar& car, bool withAligin) const {
 
 void CarsNavigation::SetCarsToStartPoints(const std::vector<Ref<ObstacleCar>>& cars) const {
   for (size_t i = 0; i < std::min(cars.size(), startPoints.size()); ++i) {
-    cars[i]->GetTransform().SetPosition(startPoints[i]->GetTransform().Position());
+    SetCarPosition(*cars[i], startPoints[i]->GetTransform());
     cars[i]->Object().SetActive(true);
     UpdateCarTargetPoint(startPoints[i]->Id(), *cars[i], true);
   }
 }
 
+void CarsNavigation::SetCarPosition(const ObstacleCar& car, const Transform& place) {
+  car.GetTransform().SetPosition(place.Position());
+}
+
 void CarsNavigation::UpdateCarTargetPoint(int id, ObstacleCar& car, bool withAligin) const {
-  const Vec3 next = PositionOf(id + 1);
-  if (IsSamePlace(car.CurrentTarger(), next) || GetIdByTarget(car.CurrentTarger()) > id) return;
-  car.SetTarget(next, roadSide, withAligin);
+  if (CanUpdatePoint(id, car)) car.SetTarget(NextTargetPoint(id), roadSide, withAligin);
 }
 
 void CarsNavigation::CarEnteredPoint(int id, ObstacleCar& car) const {
@@ -56,6 +58,18 @@ void CarsNavigation::OnCreate() {
   for (const Ref<CarTargetPoint>& point : targetPoints) {
     Listen(point->onPointEntered, [this](int id, ObstacleCar& car) { CarEnteredPoint(id, car); });
   }
+}
+
+bool CarsNavigation::CanUpdatePoint(int id, const ObstacleCar& car) const {
+  return !IsPointNext(id, car) && IsCarFollowPreviousPoin(id, car);
+}
+
+bool CarsNavigation::IsPointNext(int id, const ObstacleCar& car) const {
+  return IsSamePlace(car.CurrentTarger(), NextTargetPoint(id));
+}
+
+bool CarsNavigation::IsCarFollowPreviousPoin(int id, const ObstacleCar& car) const {
+  return GetIdByTarget(car.CurrentTarger()) <= id;
 }
 
 int CarsNavigation::GetIdByTarget(const Vec3& target) const {

@@ -35,6 +35,7 @@ class CarsNavigation final : public Component {
   void SetStartTarget(ObstacleCar& car, bool withAligin) const;
   /// Puts one car on each start point, as far as either lasts.
   void SetCarsToStartPoints(const std::vector<Ref<ObstacleCar>>& cars) const;
+  static void SetCarPosition(const ObstacleCar& car, const Transform& place);
   /// Sends a car at point `id` on to the next, unless it is heading there or farther already.
   void UpdateCarTargetPoint(int id, ObstacleCar& car, bool withAligin) const;
   void CarEnteredPoint(int id, ObstacleCar& car) const;
@@ -46,6 +47,13 @@ class CarsNavigation final : public Component {
   void OnCreate() override;
 
   Vec3 PositionOf(int id) const { return targetPoints.at(id)->GetTransform().Position(); }
+  Vec3 NextTargetPoint(int id) const { return PositionOf(id + 1); }
+
+  bool CanUpdatePoint(int id, const ObstacleCar& car) const;
+  /// Whether the car is heading for the point after `id`.
+  bool IsPointNext(int id, const ObstacleCar& car) const;
+  /// Whether it is heading for point `id` or one before it, or for none of this lane.
+  bool IsCarFollowPreviousPoin(int id, const ObstacleCar& car) const;
   /// -1 when no target point is there.
   int GetIdByTarget(const Vec3& target) const;
 

@@ -33,10 +33,23 @@ class CarDistanceCalculating final : public Component {
 
   void CarPointEntered(ListenedDistanceCar& car, int point) {
     if (car.RoadSide() != sideTarget) return;
-    std::erase(carList, &car);
-    if (currentPlayerPoint < point) carList.emplace_back(&car);
+    UpdateCarsList(car, point);
     CalculateDistance();
   }
+
+  void UpdateCarsList(ListenedDistanceCar& car, int point) {
+    if (currentPlayerPoint < point) {
+      AddCarToList(car);
+    } else {
+      RemoveCarFromlist(car);
+    }
+  }
+
+  void AddCarToList(ListenedDistanceCar& car) {
+    if (std::count(carList.begin(), carList.end(), &car) == 0) carList.emplace_back(&car);
+  }
+
+  void RemoveCarFromlist(ListenedDistanceCar& car) { std::erase(carList, &car); }
 
   bool IsCarNear(const ListenedDistanceCar& car) const {
     const int distance = car.CurrentPoint() - currentPlayerPoint;
@@ -72,8 +85,10 @@ class DangerView final : public Component {
  private:
   void OnCreate() override {
     Listen(distanceCalculating->onFindedNearestCar,
-           [this](bool isDanger) { dangerView->SetActive(isDanger); });
+           [this](bool isDanger) { UpdateView(isDanger); });
   }
+
+  void UpdateView(bool isDanger) const { dangerView->SetActive(isDanger); }
 
   Ref<SceneObject> dangerView;
   Ref<CarDistanceCalculating> distanceCalculating;

@@ -35,9 +35,18 @@ void DistancePointsObserver::OnCreate() {
 void DistancePointsObserver::OnPointEntered(AbstractListenedDistanceObject& listened,
                                             int pointId) const {
   listened.SetDistancePoint(pointId);
+  CheckPlayerEntered(listened);
+  CheckCarEntered(listened);
+}
+
+void DistancePointsObserver::CheckPlayerEntered(AbstractListenedDistanceObject& listened) const {
   if (auto* player = dynamic_cast<ListenedDistancePlayer*>(&listened)) {
     onPlayerEnteredPoint.Raise(*player);
-  } else if (auto* car = dynamic_cast<ListenedDistanceCar*>(&listened)) {
-    onCarEnterdPoint.Raise(*car, pointId);
+  }
+}
+
+void DistancePointsObserver::CheckCarEntered(AbstractListenedDistanceObject& listened) const {
+  if (auto* car = dynamic_cast<ListenedDistanceCar*>(&listened)) {
+    onCarEnterdPoint.Raise(*car, car->CurrentPoint());
   }
 }

@@ -54,6 +54,8 @@ class DistancePointsObserver final : public Component {
  private:
   void OnCreate() override;
   void OnPointEntered(AbstractListenedDistanceObject& listened, int pointId) const;
+  void CheckPlayerEntered(AbstractListenedDistanceObject& listened) const;
+  void CheckCarEntered(AbstractListenedDistanceObject& listened) const;
 
   std::vector<Ref<DistancePointTrigger>> distancePointsTriggers;
 };
