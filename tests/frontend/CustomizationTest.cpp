@@ -113,6 +113,29 @@ TEST_F(CustomizationTest, AStoredIndexThatNamesNoPageIsLoggedAndReadAsZero) {
   EXPECT_THAT(TakeLog(Log::Level::Error), SizeIs(2));
 }
 
+TEST_F(CustomizationTest, AStoredPageThatIsLockedAgainGivesWayToTheFirst) {
+  PlayerPrefsHelper::SetInt("Hat", 2);
+  LoadOutfits();
+  ObjectAt("//Hats").SetActive(false);
+  EXPECT_EQ(PlayerPrefsHelper::GetInt("Hat"), 0);
+}
+
+TEST_F(CustomizationTest, AnAchievementTakesTheLockAwayAndGivesAccess) {
+  for (const bool isEarned : {false, true}) {
+    if (isEarned) Asset<Achievement>::Load("achievements/champion")->Unlock();
+    LoadWidgets(R"(
+- name: Card
+  components:
+    CustomlizationLockView: {condition: unlocks/outfit_2, lockObject: Lock}
+    ShopContentAccess: {condition: unlocks/outfit_2, accessObject: Content}
+    AchievementView: {achievement: achievements/champion, lockedObject: Veil}
+  children: [{name: Lock}, {name: Content}, {name: Veil}])");
+    EXPECT_EQ(ObjectAt("//Lock").IsActive(), !isEarned);
+    EXPECT_EQ(ObjectAt("//Veil").IsActive(), !isEarned);
+    EXPECT_EQ(ObjectAt("//Content").IsActive(), isEarned);
+  }
+}
+
 TEST_F(CustomizationTest, AnUnboughtPageLocksTheButtonsAndIsNotStored) {
   PlayerPrefsHelper::SetInt("PlayerAvatar", 1);
   LoadWidgets(R"(

@@ -103,4 +103,10 @@ TEST_F(Energy, StartButtonsShowThePriceDeductNothingAndChooseModeAndScene) {
   EXPECT_EQ(Meter().EnergyAmount(), 20);
 }
 
+TEST_F(Energy, ARefusalReachesTheEventOfTheSceneFile) {
+  Load();
+  Meter().NotEnoughEnergy.Raise();
+  EXPECT_FALSE(ObjectAt("Meter").IsActive());
+}
+
 }  // namespace

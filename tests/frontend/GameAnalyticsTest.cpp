@@ -1,9 +1,11 @@
+#include "config/prefs/PlayerPrefsHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frontend/analytics/RaceCounterData.h"
 #include "frontend/popups/UnlockWatch.h"
+#include "race/clock/Timer.h"
 #include "support/AnalyticsTest.h"
 
 using testing::ElementsAre;
@@ -66,7 +68,6 @@ TEST_F(GameAnalytics, AClosedWindowReportsTheOneLeftOpenEvenWhenItsSceneIsGone) 
       components:
         Button:
         TrackLastWindow: {windows: {shop: /Shop, achievements: /Awards}}
-        SelectedCharacterDetector: {characters: {kai: /Shop}}
         ButtonSendAnalyticsByCloseWindow: {eventName: close, windowTrack: .})");
   Click("Close");
   RunSeconds(0.2);
@@ -77,6 +78,27 @@ TEST_F(GameAnalytics, AClosedWindowReportsTheOneLeftOpenEvenWhenItsSceneIsGone) 
   LoadScene("[]");
   RunSeconds(0.2);
   EXPECT_THAT(TakeEvents(), ElementsAre("close ID=achievements", "close ID=shop", "close ID="));
+}
+
+TEST_F(GameAnalytics, TheRaceStartNamesTheChosenCharacterOrElseTheFirst) {
+  for (const auto& [stored, name] : {std::pair{1, "Mia"}, {3, "Zoe"}, {4, "Kai"}}) {
+    PlayerPrefsHelper::SetInt("PlayerAvatar", stored);
+    LoadScene("[{name: Race, template: race/rig}]");
+    TakeEvents();
+    Get<Timer>("//Director").onRaceStarted.Raise();
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(testing::StartsWith(std::string("race_start character=") + name)));
+  }
+}
+
+TEST_F(GameAnalytics, TheCharacterShownIsTheFirstActiveOne) {
+  LoadScene(R"(
+    - {name: Kai, active: false}
+    - {name: Mia}
+    - {name: Rex, components: {SelectedCharacterDetector: {characters: {kai: /Kai, mia: /Mia, rex: .}}}})");
+  Node state;
+  Fields::Show(state, [](Fields& field) { Get<Component>("Rex").Describe(field); });
+  EXPECT_EQ(state.Find("selected")->text, "mia");
 }
 
 TEST_F(GameAnalytics, AVoteWithoutAnOptionSendsNothing) {

@@ -144,6 +144,14 @@ TEST_F(LooksTest, TogglesSwitchedOffBeforeTheRestoreStoreNothing) {
   for (const auto& [key, number] : choices) EXPECT_EQ(PlayerPrefsHelper::GetInt(key), number);
 }
 
+TEST_F(LooksTest, BoardMaterialsAndSkinColoursCanBeKeptAsData) {
+  assets.Write("data/looks.yaml", R"(
+deck: {LongboardBase: {Name: Wood, _boardMat: decks/wood}}
+skin: {SkinColor: {ColorSkins: [{ShaderKey: _Color01, Color: "#FF0000"}]}})");
+  EXPECT_NO_THROW(Assets::LoadData("looks/deck"));
+  EXPECT_NO_THROW(Assets::LoadData("looks/skin"));
+}
+
 TEST_F(LooksTest, BotsGetEveryOutfitDeckAndDecal) {
   std::set<std::string> seen;
   for (int bot = 0; bot < 60; ++bot) {

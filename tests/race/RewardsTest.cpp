@@ -1,3 +1,5 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "race/rewards/RewardGivers.h"
 #include "race/rewards/RewardTypeInfo.h"
 #include "race/traffic/ObstacleCar.h"
@@ -17,11 +19,6 @@ class Rewards : public RaceTest {
     return Asset<ZeltDev::Mechanics::Statistics::ViewModel>::Load("statistics/player")
         ->Find(key)
         ->Value();
-  }
-
-  static void HoldPlayerAt(int waypoint, float right) {
-    PlaceAt(Player(), waypoint, right);
-    BoardOf(Player()).m_Topspeed = 0;
   }
 };
 
@@ -48,7 +45,7 @@ TEST_F(Rewards, AZonePaysTwiceASecondAfterTheFirstAndBrakingStartsTheCountAgain)
   StartRace(GameMode::SoloSprintRace,
             R"({//Waypoints/1: {children: [{name: Test, template: track_parts/reward_zone,
       with: {points: [[0, -1, -9], [0, -1, 9]]}}]}})");
-  HoldPlayerAt(1, 0);
+  Stand(Player(), 1, 0);
   RunSeconds(3.25);
   EXPECT_EQ(Coins(), 4 * Kind("road").RewardValue());
 
@@ -61,17 +58,36 @@ TEST_F(Rewards, AZonePaysTwiceASecondAfterTheFirstAndBrakingStartsTheCountAgain)
   RunSeconds(1);
   EXPECT_EQ(Statistic("zoneHeld"), "True");
 
-  HoldPlayerAt(6, 0);
+  Stand(Player(), 6, 0);
   RunSeconds(0.1);
   const int earned = Coins();
   RunSeconds(2);
   EXPECT_EQ(Coins(), earned);
 }
 
+TEST_F(Rewards, ThePopUpAddsUpWhatComesWhileItShowsAndStandsStillInAPause) {
+  LoadRace(GameMode::SoloSprintRace);
+  const auto pay = [](const char* giver, int coins) {
+    Get<AbstractRewardGiver>(giver).OnRewardGiven.Raise(coins);
+    return Get<ui::Text>("//RewardPopUp/Amount").GetText();
+  };
+  EXPECT_EQ(pay("//CarReward", 5), "+5");
+  RunSeconds(0.5);
+  UIGameMenu::Instance->OnPause();
+  RunSeconds(2);
+  UIGameMenu::Instance->OnNormal();
+  EXPECT_EQ(pay("//HitReward", 3), "+8");
+  RunSeconds(0.5);
+  EXPECT_GT(Get<ui::CanvasGroup>("//RewardPopUp").Alpha(), 0);
+  RunSeconds(0.3);
+  EXPECT_EQ(Get<ui::CanvasGroup>("//RewardPopUp").Alpha(), 0);
+  EXPECT_EQ(pay("//RoadReward", 1), "+1");
+}
+
 TEST_F(Rewards, ACarThatPassesClosePaysAndOneThatHitsOrPassesFarDoesNot) {
   for (const auto& [right, payments] : {std::pair{0.0f, 0}, {-2.6f, 0}, {-0.9f, 1}}) {
     StartRace(GameMode::SoloCarRace, "{RightTraffic: {components: {RoadTraffic: {carCount: 0}}}}");
-    HoldPlayerAt(2, right);
+    Stand(Player(), 2, right);
     const auto hasPassed = [] {
       return std::ranges::any_of(Scenes::FindAll<ObstacleCar>(), [](const ObstacleCar* car) {
         return car->Object().IsActive() &&

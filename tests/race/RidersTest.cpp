@@ -28,11 +28,6 @@ class RidersTest : public RaceTest {
     for (int bot : {1, 2, 3}) Stand(Bot(bot), 2 + bot, 0);
     RunSeconds(1);
   }
-
-  static void Stand(RacerControl& racer, int waypoint, float right) {
-    PlaceAt(racer, waypoint, right);
-    BoardOf(racer).m_Topspeed = 0;
-  }
 };
 
 TEST_F(RidersTest, AFallThrowsTheRiderAndHeRevivesAtTheLastWaypointPassed) {
@@ -100,6 +95,16 @@ TEST_F(RidersTest, AnObstacleFellsAtAnyTime) {
   Player().GetTransform().SetRotation(obstacle.Rotation());
   RunUntil([] { return Player()._die; }, 2);
   EXPECT_TRUE(FirstGameController::Instance->_noDead);
+}
+
+TEST_F(RidersTest, ACheckpointWallFellsOnlyOnceTheOpeningSecondsAreOver) {
+  for (const bool isOpening : {true, false}) {
+    StartRace(GameMode::SoloSprintRace, R"({//Waypoints/1: {children: [
+      {name: Wall, tag: Checkpoint, components: {BoxCollider: {size: [14, 4, 1]}}}]}})");
+    FirstGameController::Instance->_noDead = isOpening;
+    RunSeconds(3);
+    EXPECT_EQ(Falls(), isOpening ? 0 : 1);
+  }
 }
 
 TEST_F(RidersTest, RacersWhoTouchFallOnlyOnceTheOpeningSecondsAreOver) {
@@ -175,17 +180,13 @@ TEST_F(RidersTest, ABotThatFallsInMidSwingPutsItsWeaponAwayAndRidesOnFromItsWayp
   EXPECT_GT(BoardOf(Bot(3)).CurrentSpeed(), 15);
 }
 
-TEST_F(RidersTest, BotsRideOnAfterALongPauseAsIfThereHadBeenNone) {
-  StartRace(GameMode::SprintRace);
+TEST_F(RidersTest, ABotThatSlowsForItsTargetsDistanceFallsBehindOneThatNeverBrakes) {
+  StartRace(GameMode::SprintRace, R"({
+    Bot1: {components: {CarAIControl: {m_BrakeCondition: TargetDistance, m_CautiousSpeedFactor: 0.05}}},
+    Bot2: {components: {CarAIControl: {m_BrakeCondition: NeverBrake, m_CautiousSpeedFactor: 0.05}}}})");
   RunSeconds(3);
-  const float sinking = BodyOf(Bot(1)).velocity.y;
-  TapKey("Escape");
-  RunSeconds(60);
-  TapKey("Escape");
-  for (int frame = 0; frame < 20; ++frame) {
-    RunFrames();
-    ASSERT_NEAR(BodyOf(Bot(1)).velocity.y, sinking, 1);
-  }
+  EXPECT_LT(BoardOf(Bot(1)).CurrentSpeed(), 12);
+  EXPECT_GT(BoardOf(Bot(2)).CurrentSpeed(), 20);
 }
 
 TEST_F(RidersTest, ABotThatIsNotDrivingStaysBehind) {

@@ -1,6 +1,7 @@
 #include "engine/physics/Raycast.h"
 #include "race/respawn/RespawnCountController.h"
 #include "race/traffic/CarsNavigation.h"
+#include "race/traffic/DistancePoints.h"
 #include "race/traffic/ObjectPool.h"
 #include "support/RaceTest.h"
 
@@ -31,11 +32,6 @@ class Traffic : public RaceTest {
     }
     return least;
   }
-
-  static void HoldPlayerAt(int waypoint, float right) {
-    PlaceAt(Player(), waypoint, right);
-    BoardOf(Player()).m_Topspeed = 0;
-  }
 };
 
 TEST_F(Traffic, OnlyTheTrafficModeHasCars) {
@@ -46,7 +42,7 @@ TEST_F(Traffic, OnlyTheTrafficModeHasCars) {
 TEST_F(Traffic, CarsKeepTheirLaneLieOnTheRoadGoRoundAgainAndStopAtAWin) {
   StartRace(GameMode::SoloCarRace,
             "{//Traffic/Left/Targets/3: {components: {EndPointController: }}}");
-  HoldPlayerAt(0, 0);
+  Stand(Player(), 0, 0);
   const size_t placed = CarsOnTheRoad().size();
   int recycled = 0;
   int entered = 0;
@@ -83,7 +79,7 @@ TEST_F(Traffic, TheSignWarnsOfTheCarThatFellsARiderInItsLaneAndTheRevivalIsSafe)
   StartRace(GameMode::SoloCarRace,
             R"({LeftTraffic: {components: {DangerView: {dangerView: Sign, distanceCalculating: .}},
                                                      children: [{name: Sign, active: false}]}})");
-  HoldPlayerAt(2, -2.6f);
+  Stand(Player(), 2, -2.6f);
   RunSeconds(1);
   EXPECT_FALSE(ObjectAt("//LeftTraffic/Sign").IsActive());
   RunUntil([] { return ObjectAt("//LeftTraffic/Sign").IsActive(); }, 30);
@@ -95,6 +91,32 @@ TEST_F(Traffic, TheSignWarnsOfTheCarThatFellsARiderInItsLaneAndTheRevivalIsSafe)
   BoardOf(Player()).m_Topspeed = 0;
   RunSeconds(40);
   EXPECT_EQ(Scenes::FindAll<RespawnCountController>().front()->RespawnCount(), 1);
+}
+
+using Danger = SceneTest;
+
+TEST_F(Danger, TheSignIsLitForCarsOfItsSideUpToThreePointsAhead) {
+  LoadScene(R"(
+- {name: Player, components: {ListenedDistancePlayer: }}
+- {name: Car, components: {ObstacleCar: , ListenedDistanceCar: {car: .}}}
+- {name: Point, components: {DistancePointTrigger: , DistancePointsObserver: {distancePointsTriggers: [.]}}}
+- name: Left
+  components:
+    CarDistanceCalculating: {sideTarget: Left, observer: /Point}
+    DangerView: {dangerView: ., distanceCalculating: .}
+- name: Right
+  components:
+    CarDistanceCalculating: {sideTarget: Right, observer: /Point}
+    DangerView: {dangerView: ., distanceCalculating: .})");
+  const std::tuple<const char*, int, bool> steps[] = {
+      {"Player", 1, false}, {"Car", 5, false}, {"Player", 2, true}, {"Player", 5, true},
+      {"Player", 6, false}, {"Car", 7, true},  {"Car", 6, false}};
+  for (const auto& [who, point, isLit] : steps) {
+    Get<DistancePointTrigger>("Point").onTriggerEnter.Raise(
+        Get<AbstractListenedDistanceObject>(who), point);
+    EXPECT_EQ(ObjectAt("Left").IsActive(), isLit) << who << point;
+    EXPECT_FALSE(ObjectAt("Right").IsActive());
+  }
 }
 
 using Pool = SceneTest;

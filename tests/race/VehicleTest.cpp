@@ -113,6 +113,40 @@ TEST_F(VehicleTest, ABoardWithABonusLeapsToItsHigherTopSpeedAndCanStillBrakeFrom
   EXPECT_LT(Board().CurrentSpeed(), Board().MaxSpeed() - 10);
 }
 
+TEST_F(VehicleTest, TheDriveTypeSharesOutTheTorqueAndTheSpeedTypeSetsTheCap) {
+  StartRace(GameMode::SoloSprintRace, R"({Player: {components: {CarController: {
+    m_CarDriveType: RearWheelDrive, m_SpeedType: KPH, m_Topspeed: 36, m_FullTorqueOverAllWheels: 100}}}})");
+  BodyOf(Player()).velocity = {0, 0, 20};
+  Board().Move(0, 0.5f, 0, 0);
+  EXPECT_EQ(RearWheel().motorTorque, 25);
+  EXPECT_EQ(Get<physics::WheelCollider>("Race/Player/Suspension/FrontLeft").motorTorque, 0);
+  EXPECT_NEAR(glm::length(BodyOf(Player()).velocity), 10, 0.001);
+}
+
+TEST_F(VehicleTest, TractionControlStartsLowAndRaisesTheTorqueWhileNoWheelSlips) {
+  LoadRace(GameMode::SoloSprintRace, R"({Player: {components: {CarController: {
+    m_TractionControl: 0.5, m_FullTorqueOverAllWheels: 80}}}})");
+  for (const float torque : {40, 60, 80, 80}) {
+    Board().Move(0, 1, 0, 0);
+    EXPECT_EQ(RearWheel().motorTorque, torque / 4);
+  }
+}
+
+using MoveAngleTest = SceneTest;
+
+TEST_F(MoveAngleTest, ABodySpinsAboutAPointTwoMetresBelowIt) {
+  LoadScene(R"(
+- name: Top
+  components:
+    Rigidbody: {angularVelocity: [0, 0, 1], angularDrag: 0}
+    SphereCollider:
+    MoveAngle:)");
+  RunSeconds(1);
+  const Vec3 centre = ObjectAt("Top").transform.ToWorld({0, -2, 0});
+  EXPECT_GT(std::abs(ObjectAt("Top").transform.Position().x), 1);
+  EXPECT_NEAR(centre.x, 0, 0.01);
+}
+
 TEST_F(VehicleTest, ABoardTurnsMoreTightlyWhenItIsSlower) {
   StartRace(GameMode::SoloSprintRace);
   const auto turningRadiusAt = [this](float speed) {

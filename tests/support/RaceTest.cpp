@@ -51,6 +51,11 @@ void RaceTest::PlaceAt(const Component& racer, int waypoint, float right, float 
               {right, 0, ahead});
 }
 
+void RaceTest::Stand(const Component& racer, int waypoint, float right) {
+  PlaceAt(racer, waypoint, right);
+  BoardOf(racer).m_Topspeed = 0;
+}
+
 void RaceTest::PlaceAtFinish(const Component& racer) {
   PlaceOnRoad(racer, ObjectAt("Race/Track/Finish").transform, {0, 0, 2});
 }

@@ -29,6 +29,9 @@ class RaceTest : public SceneTest {
   /// Puts a racer at rest on the road, that far to the right of a waypoint and beyond it.
   static void PlaceAt(const Component& racer, int waypoint, float right = 0, float ahead = 0);
 
+  /// The same, and keeps it there.
+  static void Stand(const Component& racer, int waypoint, float right);
+
   /// Puts a racer at rest inside the finish trigger.
   static void PlaceAtFinish(const Component& racer);
 
