@@ -67,14 +67,14 @@ GameProcess::~GameProcess() {
   std::fclose(answers);
 }
 
-nlohmann::json GameProcess::Try(const std::string& command) {
+std::string GameProcess::Ask(const std::string& command) {
   std::fputs((command + "\n").c_str(), commands);
   std::fflush(commands);
   std::string line;
   for (int c; (c = std::fgetc(answers)) != '\n'; line += static_cast<char>(c)) {
     if (c == EOF) throw std::runtime_error("The game ended at: " + command + "\n" + LogText());
   }
-  return nlohmann::json::parse(line);
+  return line;
 }
 
 nlohmann::json GameProcess::Do(const std::string& command) {

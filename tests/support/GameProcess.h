@@ -19,8 +19,11 @@ class GameProcess {
   GameProcess& operator=(const GameProcess&) = delete;
   ~GameProcess();
 
-  /// The command's answer, whether or not it is ok; throws when the game is gone.
-  nlohmann::json Try(const std::string& command);
+  /// The command's answer as it was written, with its keys in order; throws when the game is gone.
+  std::string Ask(const std::string& command);
+
+  /// The command's answer, whether or not it is ok.
+  nlohmann::json Try(const std::string& command) { return nlohmann::json::parse(Ask(command)); }
 
   /// The command's answer; throws, with the end of the log, when it is not ok.
   nlohmann::json Do(const std::string& command);
