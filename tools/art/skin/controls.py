@@ -109,12 +109,6 @@ def glow():
     return picture.add(circle(32, 32, 32, picture.radial(32, 32, 32, WHITE, (WHITE, 0.4), (WHITE, 0))))
 
 
-def fade():
-    """Opaque at the top, clear at the bottom."""
-    picture = Picture(8, 128)
-    return picture.add(rect(0, 0, 8, 128, 0, picture.vertical(0, 128, WHITE, (WHITE, 0.4), (WHITE, 0))))
-
-
 def side_fade():
     """Clear on the left, opaque on the right."""
     picture = Picture(128, 8)
@@ -140,8 +134,7 @@ def pictures():
     yield from ((f"ui/button_{name}", button(colors, 18)) for name, colors in BUTTON_COLORS.items())
     yield from ((f"ui/round_{name}", round_button(BUTTON_COLORS[name])) for name in ("orange", "navy", "red"))
     yield from ((f"medals/{name}", medal(colors, name != "none")) for name, colors in MEDAL_COLORS.items())
-    for draw in (panel, card, page, picture_frame, bar_fill, knob, swatch, spinner, rays, glow, fade,
-                 side_fade):
+    for draw in (panel, card, page, picture_frame, bar_fill, knob, swatch, spinner, rays, glow, side_fade):
         yield f"ui/{draw.__name__}", draw()
     yield "ui/box", Picture(48, 48).add(rect(0, 0, 48, 48, 16, WHITE))
     yield "ui/outline", Picture(48, 48).add(rect(2, 2, 44, 44, 14, "none", stroke=WHITE, stroke_width=4))
