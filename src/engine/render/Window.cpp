@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/AssetFiles.h"
 
 namespace Window {
 
@@ -81,6 +83,14 @@ void Notify(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) onFocus.Raise(false);
 }
 
+void ShowIcon() {
+  render::Picture icon = render::Picture::Load(AssetFiles::Require(options.icon));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 void Configure(const Options& newOptions) {
@@ -103,6 +113,7 @@ void Open() {
   if (!context) Fail("OpenGL ES 3.0 is not available");
   if (!options.visible) return;
   SDL_SetWindowMinimumSize(window, kMinimumSize.x, kMinimumSize.y);
+  if (!options.icon.empty()) Log::Guard(ShowIcon);
   SDL_GL_SetSwapInterval(1);
   Measure();
 }

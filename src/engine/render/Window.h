@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/render/Picture.h"
@@ -17,6 +18,8 @@ struct Options {
   int msaa = 4;
   /// A resizable window on the desktop, instead of a surface that needs no display.
   bool visible = false;
+  /// A picture among the assets, for the desktop to show; empty for none.
+  std::string icon{};
 };
 
 /// Sets what Open will create.
