@@ -1,4 +1,5 @@
 #include "config/prefs/PlayerPrefsHelper.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
 #include "support/WidgetTest.h"
 
@@ -32,6 +33,12 @@ TEST_F(MenuWidgetsTest, ThePortraitIsOfTheStoredCharacterOrElseTheFirst) {
     EXPECT_EQ(Get<ui::Image>("//Face").GetSprite().Name(), face);
   }
   EXPECT_THAT(TakeLog(Log::Level::Error), testing::SizeIs(1));
+}
+
+TEST_F(MenuWidgetsTest, AVolumeMutedInAnEarlierLaunchDimsItsButton) {
+  Settings::SetFloat("MusicVolume", 0);
+  LoadWidgets("- {name: Music, template: menu/volume}");
+  EXPECT_EQ(Get<ui::Image>("//Mute").GetColor().a, 0.5f);
 }
 
 }  // namespace
