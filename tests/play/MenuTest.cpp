@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "support/MenuTour.h"
+#include "support/RaceTour.h"
 
 using nlohmann::json;
 using testing::Contains;
@@ -51,16 +52,7 @@ class Menu : public testing::Test {
     game->Do("run 1");
   }
 
-  /// The shown widget whose path ends so, or null.
-  json Widget(const std::string& pathEnd) {
-    const json screen = game->Do("screen");
-    for (const json& widget : screen["widgets"]) {
-      if (widget["path"].get<std::string>().ends_with(pathEnd)) return widget;
-    }
-    return nullptr;
-  }
-
-  std::string TextOf(const std::string& pathEnd) { return Widget(pathEnd).at("text"); }
+  std::string TextOf(const std::string& pathEnd) { return game->Widget(pathEnd).at("text"); }
   int Coins() { return std::stoi(TextOf("Coins/Amount")); }
 
   /// The fields of the first active component of a class whose path matches.
@@ -75,27 +67,8 @@ class Menu : public testing::Test {
   }
 
   void RideToTheFinishAndLeave() {
-    game->Do("autopilot on");
-    for (int waits = 0; waits < 30 && Widget("/Home").is_null(); ++waits) game->Do("run 5");
-    game->Do("autopilot off");
-    game->Do("run 3");
-    game->Do("click " + Widget("/Home").at("path").get<std::string>());
-    AwaitScene("Menu");
-  }
-
-  /// The events since this was last called, screen reports aside, each as "name key=value
-  /// key=value".
-  std::vector<std::string> TakeEvents() {
-    std::vector<std::string> events;
-    const auto answer = nlohmann::ordered_json::parse(game->Ask("plugin-calls"));
-    for (const auto& call : answer["calls"]) {
-      if (call["method"] != "logEventWithData" || call["args"][0] == "Show_Screen") continue;
-      events.push_back(call["args"].front());
-      for (const auto& [key, value] : call["args"].back().items()) {
-        events.back() += " " + key + "=" + value.get<std::string>();
-      }
-    }
-    return events;
+    RideToTheEnd(*game);
+    LeaveRace(*game, "Home");
   }
 
   /// Rex in a blue hoodie, on a Pintail with a teal deck, red wheels and yellow stars.
@@ -123,7 +96,7 @@ TEST_F(Menu, WhatIsEarnedBoughtAndChosenRidesAndIsThereAtTheNextLaunch) {
   SwipeToNext("//RiderPage");
   SwipeToNext("//RiderPage");
   Click({"//RiderPage/Buy"});
-  EXPECT_FALSE(Widget("NotEnoughCoins/Label").is_null());
+  EXPECT_FALSE(game->Widget("NotEnoughCoins/Label").is_null());
   EXPECT_EQ(Coins(), 50);
   Click({"//RiderScreen/Back"});
 
@@ -135,7 +108,8 @@ TEST_F(Menu, WhatIsEarnedBoughtAndChosenRidesAndIsThereAtTheNextLaunch) {
     plainSteering = Active("CarController", "Player$")["m_MaximumSteerAngle"];
     RideToTheFinishAndLeave();
   }
-  EXPECT_THAT(TakeEvents(), Contains(StartsWith("race_start character=Kai longboard=cruiser ")));
+  EXPECT_THAT(game->TakeEvents(),
+              Contains(StartsWith("race_start character=Kai longboard=cruiser ")));
   const int left = Coins() - kRiderPrice - kBoardPrice;
   ASSERT_GE(left, 0);
 
@@ -155,8 +129,10 @@ TEST_F(Menu, WhatIsEarnedBoughtAndChosenRidesAndIsThereAtTheNextLaunch) {
 
   ExpectTheChosenLooksBelow("/Player");
   EXPECT_GT(Active("CarController", "Player$")["m_MaximumSteerAngle"], plainSteering);
+  std::vector<std::string> events = game->TakeEvents();
+  std::erase_if(events, [](const std::string& event) { return event.starts_with("Show_Screen"); });
   EXPECT_THAT(
-      TakeEvents(),
+      events,
       ElementsAre(fmt::format("item_purchased item=Rex coins_remaining={}", left + kBoardPrice),
                   fmt::format("item_purchased item=Pintail coins_remaining={}", left),
                   "poll_vote option=boards",
@@ -172,15 +148,15 @@ TEST_F(Menu, WhatIsEarnedBoughtAndChosenRidesAndIsThereAtTheNextLaunch) {
   EXPECT_NO_THROW(Active("PlayerBoardColor", "Boards/Pintail$"));
   EXPECT_EQ(Coins(), coins);
   EXPECT_EQ(Active("Image", "Profile/Face$")["sprite"], "portraits/rex");
-  EXPECT_TRUE(Widget("/OpenPoll").is_null());
-  EXPECT_TRUE(Widget("/Claim").is_null());
+  EXPECT_TRUE(game->Widget("OpenPoll").is_null());
+  EXPECT_TRUE(game->Widget("Claim").is_null());
   EXPECT_THAT(TextOf("Countdown/Time"), StartsWith("00d 03h"));
 
   Click({"//Race", "//TrackScreen/Select"});
   EXPECT_EQ(TextOf("Track/Coast"), "SUNSET COAST");
   EXPECT_THAT(TextOf("TimeTrial/Best/Time"), testing::MatchesRegex("[01]:[0-9][0-9]"));
   Click({"//ModeScreen/Back", "//TrackScreen/Carousel/Previous", "//TrackScreen/Select"});
-  EXPECT_TRUE(Widget("TimeTrial/Best/Time").is_null());
+  EXPECT_TRUE(game->Widget("TimeTrial/Best/Time").is_null());
 }
 
 TEST_F(Menu, SettingsKeepTheVolumesAndWarnWithoutALink) {
@@ -188,9 +164,9 @@ TEST_F(Menu, SettingsKeepTheVolumesAndWarnWithoutALink) {
   game->Do("drag //Music/Slider -90 0");
   Click({"//Sound/Mute", "//Privacy"});
   EXPECT_EQ(TextOf("Notice/Label"), "No internet connection");
-  TakeEvents();
+  game->TakeEvents();
   Click({"//SettingsWindow/Panel/Close"});
-  EXPECT_THAT(TakeEvents(), Contains("window_close ID=home"));
+  EXPECT_THAT(game->TakeEvents(), Contains("window_close ID=home"));
 
   Launch();
   Click({"//OpenSettings"});

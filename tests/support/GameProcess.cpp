@@ -93,6 +93,29 @@ nlohmann::json GameProcess::FieldsOf(const std::string& type, const std::string&
   throw std::runtime_error("No " + type + " at '" + pathPart + "'");
 }
 
+nlohmann::json GameProcess::Widget(const std::string& pathEnd) {
+  const nlohmann::json screen = Do("screen");
+  for (const nlohmann::json& widget : screen["widgets"]) {
+    if (widget["path"].get<std::string>().ends_with("/" + pathEnd)) return widget;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> GameProcess::TakeEvents(const std::string& prefix) {
+  std::vector<std::string> events;
+  const auto answer = nlohmann::ordered_json::parse(Ask("plugin-calls"));
+  for (const auto& call : answer.at("calls")) {
+    if (call["method"] != "logEventWithData") continue;
+    std::string event = call["args"][0];
+    if (!event.starts_with(prefix)) continue;
+    for (const auto& [key, value] : call["args"][1].items()) {
+      event += " " + key + "=" + value.get<std::string>();
+    }
+    events.push_back(event);
+  }
+  return events;
+}
+
 int GameProcess::Quit() {
   if (process == 0) return exitCode;
   std::fclose(commands);

@@ -31,6 +31,13 @@ class GameProcess {
   /// The fields of the first component or data asset of that class whose path holds `pathPart`.
   nlohmann::json FieldsOf(const std::string& type, const std::string& pathPart = "");
 
+  /// The widget on the screen whose path ends in these names; null when there is none.
+  nlohmann::json Widget(const std::string& pathEnd);
+
+  /// The analytics events since the plug-ins' calls were last asked for whose names begin with
+  /// `prefix`, each as "name key=value key=value", in the order sent.
+  std::vector<std::string> TakeEvents(const std::string& prefix = "");
+
   /// Ends the input, waits, and answers the exit code.
   int Quit();
   void Kill();

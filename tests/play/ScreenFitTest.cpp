@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Placement.h"
 #include "support/MenuTour.h"
+#include "support/RaceTour.h"
 
 using nlohmann::json;
 
@@ -34,7 +35,7 @@ bool IsNested(const std::string& a, const std::string& b) {
   return a == b || a.starts_with(b + "/") || b.starts_with(a + "/");
 }
 
-class MenuLayout : public testing::TestWithParam<Display> {
+class ScreenFit : public testing::TestWithParam<Display> {
  protected:
   /// What is on top, without the carousels' strips, which run off the screen on purpose.
   static std::vector<json> FixedWidgets(const json& screen, const std::string& onTop) {
@@ -57,25 +58,34 @@ class MenuLayout : public testing::TestWithParam<Display> {
       }
     }
   }
+
+  /// Launches on this display and checks each thing that the tour shows.
+  static void Inspect(decltype(&TourMenu) tour) {
+    const Area& safe = GetParam().safeArea;
+    const TempFolder data;
+    GameProcess game(data, {"--seed", "1", "--size", GetParam().size, "--safe-area",
+                            fmt::format("{},{},{},{}", safe.x, safe.y, safe.width, safe.height)});
+    game.Do("until-scene Menu 20");
+    tour(game, [&](const std::string& onTop) {
+      const json screen = game.Do("screen");
+      for (const json& widget : screen["widgets"]) EXPECT_EQ(widget["overflows"], false) << widget;
+      const std::vector<json> widgets = FixedWidgets(screen, onTop);
+      EXPECT_FALSE(widgets.empty()) << onTop;
+      ExpectToFit(widgets);
+    });
+    EXPECT_THAT(game.LogLines("exception"), testing::IsEmpty());
+  }
 };
 
-TEST_P(MenuLayout, NothingOverlapsOverflowsOrLeavesTheSafeArea) {
-  const Area& safe = GetParam().safeArea;
-  const TempFolder data;
-  GameProcess game(data, {"--size", GetParam().size, "--safe-area",
-                          fmt::format("{},{},{},{}", safe.x, safe.y, safe.width, safe.height)});
-  game.Do("until-scene Menu 20");
-  TourMenu(game, [&](const std::string& onTop) {
-    const json screen = game.Do("screen");
-    for (const json& widget : screen["widgets"]) EXPECT_EQ(widget["overflows"], false) << widget;
-    const std::vector<json> widgets = FixedWidgets(screen, onTop);
-    EXPECT_FALSE(widgets.empty()) << onTop;
-    ExpectToFit(widgets);
-  });
-  EXPECT_THAT(game.LogLines("exception"), testing::IsEmpty());
+TEST_P(ScreenFit, NothingInTheMenuOverlapsOverflowsOrLeavesTheSafeArea) {
+  Inspect(TourMenu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, MenuLayout,
+TEST_P(ScreenFit, NothingInARaceOverlapsOverflowsOrLeavesTheSafeArea) {
+  Inspect(TourRace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ScreenFit,
                          testing::Values(Display{"Phone", "1280x720", {0, 0, 1280, 720}},
                                          Display{"Tablet", "2048x1536", {0, 0, 2048, 1536}},
                                          Display{"Notch", "2436x1125", {132, 63, 2172, 1062}},
