@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kChoicesAhead = 10;
 constexpr size_t kPlansKept = 16;
-/// A board is judged by where it will be this many seconds later.
-constexpr float kForesight = 0.5f;
+/// A board is judged by where its heading leads this many metres on. Any less, and a slow board
+/// swerves from rail to rail.
+constexpr float kForesight = 13;
 // Metres.
 constexpr float kBrakingDistance = 5;
 constexpr float kBendLength = 40;
@@ -57,7 +58,7 @@ SteeringPlanner::Plan SteeringPlanner::Search(const Board& board, float lane,
         Attempt& next = attempts.emplace_back(earlier);
         next.board = Predict(earlier.board, key, interval);
         const float offset = next.board.place.offset;
-        const float miss = offset + std::sin(next.board.angle) * board.speed * kForesight - lane;
+        const float miss = offset + std::sin(next.board.angle) * kForesight - lane;
         next.cost += miss * miss;
         next.plan.widestOffset = std::max(next.plan.widestOffset, std::abs(offset));
         if (choice == 0) next.plan.firstKey = key;
