@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "config/localization/Localizator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "race/clock/Extentions.h"
@@ -40,6 +41,7 @@ void Timer::Describe(Fields& field) {
   field("_leftBtn", _leftBtn);
   field("_rightBtn", _rightBtn);
   field("startCount", startCount);
+  field("goText", goText);
   field.State("_timerOfPlay", _timerOfPlay);
   field.State("medal", medal);
   field.State("min", static_cast<int>(_timerOfPlay) / Extentions::TIME_CYCTLE);
@@ -65,7 +67,7 @@ Routine Timer::CountDown() {
     co_await Wait::Seconds(1);
   } while (startCount > 0);
 
-  countText->SetText("GO");
+  countText->SetText(Localizator::Localize(goText));
   ScaleCount(3, 0.9f);
   co_await Wait::Seconds(1);
 

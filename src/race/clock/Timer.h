@@ -51,6 +51,8 @@ class Timer final : public Component {
   Ref<SceneObject> _rightBtn;
   /// The number that the countdown shows next.
   float startCount = 3;
+  /// What follows the last number; keys in square brackets are localized.
+  std::string goText = "GO";
 
   /// What the win has earned.
   Medals medal = Medals::None;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/localization/Localizator.h"
 #include "config/views/ViewBases.h"
 #include "engine/platform/CompositeFormat.h"
 #include "engine/scene/Component.h"
@@ -42,6 +43,12 @@ class BonusReleaseDateView final : public BonusTextView {
 
 /// Shows the countdown.
 class BonusRemainTimeView final : public BonusTextView {
+ public:
+  void Describe(Fields& field) override {
+    BonusTextView::Describe(field);
+    field("timeFormat", timeFormat);
+  }
+
  private:
   static constexpr const char* TIME_FORMAT = "{0:D2}d {1:D2}h {2:D2}m {3:D2}s";
   static constexpr TimeSpan ZERO_TIME{0};
@@ -51,9 +58,12 @@ class BonusRemainTimeView final : public BonusTextView {
   std::string Text() const override {
     using namespace std::chrono_literals;
     const TimeSpan left = std::max(abstractBonus->RemainingTime, ZERO_TIME);
-    return CompositeFormat(TIME_FORMAT,
+    return CompositeFormat(::Localizator::Localize(timeFormat),
                            {left / 24h, left / 1h % 24, left / 1min % 60, left / 1s % 60});
   }
+
+  /// Keys in square brackets are localized.
+  std::string timeFormat = TIME_FORMAT;
 };
 
 REGISTER_TYPE(BonusReleaseDateView);
