@@ -77,8 +77,9 @@ class EveryScreen : public testing::TestWithParam<Language> {
     Culture::Select(GetParam().locale);
     assets.LinkShippedAssets();
     ShortenTheRace();
-    game.emplace(data, std::vector<std::string>{"--assets", assets.Path(), "--seed", "1", "--fps",
-                                                "20", "--network", "off"},
+    game.emplace(data,
+                 std::vector<std::string>{"--assets", assets.Path(), "--seed", "1", "--fps", "20",
+                                          "--network", "off"},
                  std::vector{"LANG=" + GetParam().locale + ".UTF-8"});
   }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <set>
 
 #include "engine/ui/Markup.h"
@@ -76,6 +77,7 @@ class Setting {
     ChooseFont();
     SetText(ReadText(passage.text, passage.markup));
     Shrink();
+    if (passage.wrap && passage.alignment.x == 0.5f && Fits()) EvenOutLines();
   }
 
   PassageMetrics Metrics() const {
@@ -128,6 +130,8 @@ class Setting {
     if (both || passage.style == FontStyle::Italic) {
       pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
     }
+    // Arabic has no italics, and a made-up slant would lean against the way it is read.
+    if (passage.language == "ar") pango_font_description_set_style(font.get(), PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(font.get(), kLayoutSize * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
   }
@@ -163,11 +167,27 @@ class Setting {
     }
   }
 
+  /// Wraps at the least width that takes no further line, so that no last word stands alone.
+  void EvenOutLines() {
+    constexpr int kHalvings = 6;
+    const int lines = LineCount();
+    if (lines == 1) return;
+    int enough = pango_layout_get_width(layout.get());
+    int tooNarrow = 0;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+      const int width = std::midpoint(tooNarrow, enough);
+      pango_layout_set_width(layout.get(), width);
+      (LineCount() > lines ? tooNarrow : enough) = width;
+    }
+    pango_layout_set_width(layout.get(), enough);
+  }
+
+  int LineCount() const { return pango_layout_get_line_count(layout.get()); }
+
   Vec2 Size() const {
     PangoRectangle extent;
     pango_layout_get_extents(layout.get(), nullptr, &extent);
-    const auto lines = static_cast<float>(pango_layout_get_line_count(layout.get()));
-    return {Units(extent.width), lines * fontSize * kLineHeight};
+    return {Units(extent.width), static_cast<float>(LineCount()) * fontSize * kLineHeight};
   }
 
   bool Fits() const {
@@ -178,8 +198,8 @@ class Setting {
 
   /// A right-to-left paragraph of several lines starts at the right.
   float Alignment() const {
-    const bool paragraph = pango_layout_get_line_count(layout.get()) > 1;
-    const bool mirrored = paragraph && passage.alignment.x == 0 && IsRightToLeft(layout.get());
+    const bool mirrored =
+        LineCount() > 1 && passage.alignment.x == 0 && IsRightToLeft(layout.get());
     return mirrored ? 1 : passage.alignment.x;
   }
 

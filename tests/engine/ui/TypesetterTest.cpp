@@ -46,6 +46,13 @@ TEST(Typesetter, TextWrapsShrinksAndReportsWhatStillDoesNotFit) {
   EXPECT_GT(Measure(passage).fontSize, 10);
 }
 
+TEST(Typesetter, CentredTextIsWrappedIntoLinesOfAboutOneLength) {
+  const Vec2 half = Measure(Line("down down down")).size;
+  const Passage passage{.text = "down down down down down down", .box = {1.8f * half.x, 100}};
+  EXPECT_NEAR(Measure(passage).size.x, half.x, 1);
+  EXPECT_FLOAT_EQ(Measure(passage).size.y, 2 * half.y);
+}
+
 TEST(Typesetter, BadTextIsHarmlessAndMissingGlyphsAreReported) {
   EXPECT_FALSE(Paint(Line(std::string("a\xFF\xC3\0b", 5))).pixels.empty());
   EXPECT_TRUE(Paint(Line(" ")).pixels.empty());
