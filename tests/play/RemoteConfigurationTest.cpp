@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Strings.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
 #include "support/GameProcess.h"
 #include "support/LoopbackServer.h"
@@ -150,10 +152,12 @@ TEST_F(RemoteConfigurationTest, AnUnusableAnswerFallsBackAndStoresNothing) {
   const std::string good = Answer("v1").dump();
   Launch(good);
   const json next = Answer("v2");
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
   const std::pair<std::string, const char*> cases[] = {
       {"<html>Hotel login</html>", "не является объектом JSON"},
       {"[1]", "не является объектом JSON"},
-      {std::string(100'000, '['), "не является объектом JSON"},
+      {ReplaceAll(next.dump(), R"("")", deep), "не является объектом JSON"},
+      {next.dump() + std::string(Http::kMaxBodyBytes, ' '), "The answer is too long"},
       {Patched(next, R"({"offers": null})").dump(), ""},
       {Patched(next, R"({"offers": 5})").dump(), "Провайдер offers не является объектом"},
       {Patched(next, R"({"offers": {"config": {"marker": null}}})").dump(),
@@ -201,6 +205,13 @@ TEST_F(RemoteConfigurationTest, FramesGoOnWhileAHangingServerUsesUpItsFiveSecond
   // Frames run no faster than the wall clock here, and a blocked loop would have run one.
   EXPECT_GT(game.Do("stats")["frames"], 30);
   EXPECT_THAT(game.LogText(), HasSubstr("<color=red>Timeout was reached"));
+}
+
+TEST_F(RemoteConfigurationTest, AnEndlessAnswerIsCutOffAndFallsBack) {
+  server.Flood();
+  GameProcess game(data, Options());
+  game.Do("until-scene Loading 6");
+  EXPECT_THAT(game.LogText(), HasSubstr(std::string(kSourceMark) += kShipped));
 }
 
 TEST_F(RemoteConfigurationTest, AFaultyShippedFileEndsTheRunWithItsErrorLine) {

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Deeper nesting is no slip in one value: nothing in such a text is trusted.
+constexpr size_t kDeepestText = 20'000;
+
 std::string Quoted(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -107,8 +110,8 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
   bool Begin(Kind kind) {
     if (open.size() < kMaxDepth) {
       open.push_back({{kind}});
-    } else {
-      ++depthBeyondLimit;
+    } else if (open.size() + ++depthBeyondLimit > kDeepestText) {
+      throw std::runtime_error("The JSON text is nested too deeply");
     }
     return true;
   }

@@ -26,8 +26,8 @@ class Json {
   /// No node.
   Json() = default;
 
-  /// Fails when `text` is not JSON or is too long. One extreme value does not spoil the rest: what
-  /// is nested too deeply reads as null, and a number beyond a double as 1e308.
+  /// Fails when `text` is not JSON, too long or absurdly deep. Short of that, one extreme value
+  /// spoils no other: what lies below kMaxDepth reads as null, a number beyond a double as 1e308.
   static Json Parse(std::string_view text);
 
   /// As Parse, but a text that it refuses gives no node.

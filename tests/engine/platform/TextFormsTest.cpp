@@ -47,7 +47,7 @@ TEST(Json, RefusesWhatIsBrokenOrTooLong) {
 }
 
 TEST(Json, AnExtremeValueLeavesItsNeighboursReadable) {
-  const std::string deep = std::string(100'000, '[') + R"({"k": 1})" + std::string(100'000, ']');
+  const std::string deep = std::string(10'000, '[') + R"({"k": 1})" + std::string(10'000, ']');
   const Json tree =
       Json::Parse(R"({"deep": )" + deep + R"(, "rest": [-1e999, "\"1e999", 1e-999]})");
   EXPECT_TRUE(Contains(tree["deep"].Text(), "[[null]]"));
