@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/Strings.h"
 
 namespace render {
 namespace {
@@ -26,12 +30,22 @@ Picture FromSurface(SDL_Surface* loaded, const std::string& name) {
   return picture;
 }
 
+/// The library draws whatever part of an SVG file is there, and reports nothing.
+void RequireWholeSvg(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  if (!Contains(text.view(), "</svg>")) {
+    throw std::runtime_error(file.string() + ": the picture is cut short");
+  }
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Picture Picture::Load(const std::filesystem::path& file) {
+  if (file.extension() == ".svg") RequireWholeSvg(file);
   return FromSurface(IMG_Load(file.c_str()), file);
 }
 

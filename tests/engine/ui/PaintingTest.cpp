@@ -69,7 +69,8 @@ TEST_F(PaintingTest, AControlShowsHoverAndPress) {
 TEST_F(PaintingTest, AMissingOrDamagedSpriteIsAnErrorThatNamesIt) {
   assets.Write("sprites/torn.png", "\x89PNG torn");
   assets.Write("sprites/blank.svg", "<svg");
-  for (const char* name : {"absent", "torn", "blank"}) {
+  assets.Write("sprites/half.svg", R"(<svg width="8" height="8"><rect width="8" height="4"/><re)");
+  for (const char* name : {"absent", "torn", "blank", "half"}) {
     EXPECT_THAT([&] { Sprite::Load(name); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr(name)));
   }
