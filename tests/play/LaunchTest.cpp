@@ -48,4 +48,14 @@ TEST(Launch, BadInputGivesOneErrorAndAFailure) {
   }
 }
 
+TEST(Launch, WithoutADisplayThePlayersProgramSaysSoAndFails) {
+  const TempFolder data;
+  GameProcess game(data, {},
+                   {"DISPLAY=", "WAYLAND_DISPLAY=none", "SDL_VIDEODRIVER=x11,wayland,offscreen",
+                    "XDG_RUNTIME_DIR=" + data.Path()},
+                   "switchback");
+  EXPECT_EQ(game.Quit(), EXIT_FAILURE);
+  EXPECT_THAT(game.LogLines("error"), ElementsAre(HasSubstr("Cannot open the display")));
+}
+
 }  // namespace
