@@ -26,6 +26,9 @@ SIZES = ["1280x720", "1024x768", "2436x1125", "720x720"]
 LANGUAGES = ["en_US", "ru_RU", "de_DE", "ar_EG", "ja_JP", "tr_TR"]
 # The buttons that lead towards the home screen, the better ones first.
 EXITS = ["Close", "Okay", "Back", "Home", "PauseButton"]
+# The console's code field may lie over a Back button, and goes as it came: by taps on the hidden target.
+CODE_FIELD = "WibLogger/Console/CodeField"
+CODE_FIELD_EXITS = ["ConsoleTarget", "OpenSettings"]
 
 
 class Monkey:
@@ -110,7 +113,8 @@ class Monkey:
                 self.done["way home"] += 1
                 return
             paths = self.controls()
-            exits = [path for name in EXITS for path in paths if path.endswith("/" + name)]
+            names = CODE_FIELD_EXITS + EXITS if CODE_FIELD in paths else EXITS
+            exits = [path for name in names for path in paths if path.endswith("/" + name)]
             any(self.game.attempt(f'click "{path}"')["ok"] for path in exits)
             self.game.do("run 1")
         raise self.game.failure(f"no way out of a screen with {self.controls()}")
