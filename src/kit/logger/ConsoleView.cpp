@@ -141,8 +141,7 @@ class ConsoleWindow final : public Component {
     if (Device::ScreenOrientation() == Device::Orientation::Portrait) {
       return {current.x, isHalf ? half.y : whole.y - current.y / 15};
     }
-    const float width = isHalf ? half.x : whole.x;
-    return {width, whole.y - width / 15};
+    return {isHalf ? half.x : whole.x, whole.y - current.x / 15};
   }
 
   void Arrange(float width) const {
