@@ -106,6 +106,10 @@ TEST_F(Localization, TextsFollowAChangeOfLanguageAndSourcesCompose) {
   Localizator::SetCurrentLanguage(SystemLanguage::English);
   EXPECT_EQ(Get<ui::Text>("Upper").GetText(), "GO!");
   EXPECT_EQ(Settings::GetString("PrefsLang"), "English");
+
+  // Loading the table again brings back the device's language, also in the text that loaded it.
+  Localizator::Init();
+  EXPECT_EQ(Get<ui::Text>("Upper").GetText(), "ВПЕРЁД!");
 }
 
 class DebugLog : public SceneTest,

@@ -31,7 +31,13 @@ void LocalizeUIText::OnCreate() {
 }
 
 void LocalizeUIText::OnEnable() {
-  MakeLocalized();
+  if (Localizator::IsInited()) {
+    MakeLocalized();
+  } else {
+    // Subscribed while enabled, so that a later loading of the table is shown as well.
+    ListenWhileEnabled(Localizator::onInitedEvent, [this] { MakeLocalized(); });
+    Localizator::Init();
+  }
   ListenWhileEnabled(Localizator::onChangedLang, [this] { MakeLocalized(); });
 }
 
