@@ -10,6 +10,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -88,6 +89,19 @@ TEST_F(GameAnalytics, TheRaceStartNamesTheChosenCharacterOrElseTheFirst) {
     Get<Timer>("//Director").onRaceStarted.Raise();
     EXPECT_THAT(TakeEvents(),
                 ElementsAre(testing::StartsWith(std::string("race_start character=") + name)));
+  }
+}
+
+TEST_F(GameAnalytics, AnUnreadableChoiceIsLoggedAndNotReported) {
+  for (const char* key : {"GameMode", "PlayerAvatar"}) {
+    PlayerPrefsHelper::SetString(key, "fast");
+    LoadScene("[{name: Race, template: race/rig}]");
+    TakeEvents();
+    TakeLog(Log::Level::Exception);
+    Get<Timer>("//Director").onRaceStarted.Raise();
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << key;
+    EXPECT_THAT(TakeLog(Log::Level::Exception), Not(IsEmpty())) << key;
+    PlayerPrefsHelper::DeleteKey(key);
   }
 }
 

@@ -38,7 +38,10 @@ bool Bool(std::string_view key) {
 }
 
 int Index(std::string_view key, size_t count) {
-  const int index = Int(key);
+  return Index(key, Int(key), count);
+}
+
+int Index(std::string_view key, int index, size_t count) {
   if (index == 0 || (index > 0 && static_cast<size_t>(index) < count)) return index;
   Log::Error(
       fmt::format("The saved entry '{}' is {}, but there are only {} choices", key, index, count));

@@ -14,5 +14,7 @@ bool Bool(std::string_view key);
 
 /// A stored choice among `count` things; one that names none of them is logged and read as 0.
 int Index(std::string_view key, size_t count);
+/// The same for a choice that has been read from `key` already.
+int Index(std::string_view key, int index, size_t count);
 
 }  // namespace Saved

@@ -1,5 +1,6 @@
 // The events of a race: its start, its end, and the achievements unlocked in it.
 
+#include "config/prefs/PlayerPrefsHelper.h"
 #include "config/prefs/SavedValues.h"
 #include "config/views/ViewBases.h"
 #include "frontend/analytics/AbstractAnalytics.h"
@@ -25,8 +26,11 @@ class SelectedPlayerAvatarData final : public DataAsset {
 
   static constexpr const char* SELECTED_PLAYER_AVATAR_KEY = FirstGameController::PLAYER_AVATAR;
 
+  /// An entry that cannot be read fails the event that reports it.
   const std::string& GetSelected() const {
-    return characters.at(Saved::Index(SELECTED_PLAYER_AVATAR_KEY, characters.size()))->ItemName();
+    const int stored = PlayerPrefsHelper::GetInt(SELECTED_PLAYER_AVATAR_KEY);
+    return characters.at(Saved::Index(SELECTED_PLAYER_AVATAR_KEY, stored, characters.size()))
+        ->ItemName();
   }
   const std::string& SelectedCharacter() const { return GetSelected(); }
 
@@ -54,7 +58,10 @@ class AbstractRaceAnalytics : public AbstractAnalytics {
   static constexpr const char* sprintRaceName = "sprint_racing";
   static constexpr const char* carRaceName = "knockout_sprint";
 
-  static GameMode GetCurrentGameMode() { return StoredGameMode(); }
+  /// An entry that cannot be read fails the event that reports it.
+  static GameMode GetCurrentGameMode() {
+    return static_cast<GameMode>(PlayerPrefsHelper::GetInt(GAME_MODE_KEY));
+  }
   static std::string modeName() { return SwitchModeToAnalyticsValue(); }
 
   static std::string SwitchModeToAnalyticsValue() {
@@ -151,8 +158,10 @@ class RaceEndedAnalytics final : public AbstractRaceAnalytics {
   }
 
   static int GetlevelNum() { return Records::Level(); }
+  /// Read while the clock raises its event, which must not fail: here an entry that cannot be read
+  /// counts as the default.
   static std::string GetRecordTimePrefsKey() {
-    return Records::TimeKey(GetlevelNum(), GetCurrentGameMode());
+    return Records::TimeKey(GetlevelNum(), StoredGameMode());
   }
 
   Data GetAnalyticsData() override {
