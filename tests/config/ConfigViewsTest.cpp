@@ -1,5 +1,6 @@
 #include "config/ConfigTest.h"
 #include "config/admin/ZubParse.h"
+#include "config/themes/Theme.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Feed.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
+using ZeltDev::ConfigsAdapterExtenxions::ThemeCustomization::ThemeScriptableObject;
 
 namespace {
 
@@ -161,6 +163,23 @@ TEST_F(ConfigViews, SwitchersApplyTheThemeThatWasSetBeforeTheyWereEnabled) {
   EXPECT_EQ(image.GetSprite().Name(), "icons/coin");
   EXPECT_EQ(Get<ui::Text>("//Dark").GetFont()->face, "Roboto Thin");
   EXPECT_TRUE(ObjectAt("//Dark").IsActive() && !ObjectAt("//Light").IsActive());
+}
+
+TEST_F(ConfigViews, AThemeOrATitleThatHoldsNoMembersIsAnError) {
+  assets.Write("data/look.yaml", "theme: {ThemeScriptableObject: {ThemeID: light}}");
+  HoldOffers(R"({"look": "dark", "title": "Winter"})");
+  LoadWithItems("look: {AdapterConfigJson: {idConfig: look}}", R"(
+    - {name: Setter, components: {SetTheme: {config: items/look, theme: look/theme, setThemeOnConfigsInit: true}}}
+    - {name: Title, components: {Text: {text: old}, ZubTextChanger: {zubDataKey: title}}})");
+  RunUntilFilled();
+
+  EXPECT_EQ(Asset<ThemeScriptableObject>::Load("look/theme")->ThemeID, "");
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              ElementsAre("The value of look is no JSON object",
+                          "Ошибка парсинга у объекта Setter c конфигом look, "
+                          "выставляем дефолтное значение"));
+  EXPECT_EQ(Get<ui::Text>("Title").GetText(), "old");
+  EXPECT_THAT(TakeLog(Log::Level::Exception), ElementsAre(HasSubstr("title")));
 }
 
 constexpr const char* kAdminScene = R"(

@@ -129,7 +129,11 @@ class ZubTextChanger final : public ZubBaseBehaviour {
   void SetValue(const std::string& zubKey) override {
     const Json node = ZubParseData::GetElementData(zubKey);
     if (node.IsAbsent() || node == "" || node == "null") return;
-    const std::string value = node[LanguageKey()].Value();
+    const Json texts = node[LanguageKey()];
+    if (texts.GetKind() == Json::Kind::None) {
+      throw std::runtime_error("The value at '" + zubKey + "' has no texts by language");
+    }
+    const std::string value = texts.Value();
     GetComponent<ui::Text>().SetText(toUpper ? Culture::ToUpper(value) : value);
   }
 

@@ -23,7 +23,11 @@ class SetTheme final : public BaseCheckViewConfig<ConfigsAdapter::AdapterConfigJ
       return;
     }
     try {
-      theme->ThemeID = config->ValueConfig()[THEME_KEY].Value();
+      const Json member = config->ValueConfig()[THEME_KEY];
+      if (member.GetKind() == Json::Kind::None) {
+        throw std::runtime_error("The value of " + config->Name() + " is no JSON object");
+      }
+      theme->ThemeID = member.Value();
     } catch (const std::exception& error) {
       Log::Error(error.what());
       ParsingFailure();
