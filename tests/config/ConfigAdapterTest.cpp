@@ -2,6 +2,8 @@
 #include "config/adapter/ConfigDataContainer.h"
 #include "config/adapter/ConfigDataParser.h"
 #include "config/localization/Localizator.h"
+#include "config/targeting/CountryTargeting.h"
+#include "config/targeting/RegionalTargeting.h"
 #include "engine/platform/Culture.h"
 #include "engine/scene/AssetFiles.h"
 
@@ -146,6 +148,17 @@ TEST_P(Targeting, TheCountryPicksTheValueAndTheObjects) {
 
 INSTANTIATE_TEST_SUITE_P(Countries, Targeting,
                          testing::Values(std::pair{"DE", 2}, std::pair{"GB", 3}, std::pair{"", 1}));
+
+TEST_F(ConfigAdapter, TheStandAloneRegionReadersAskNoDevice) {
+  using ZeltDev::ConfigsAdapter::Extensions::TargetingZub::RegionalJsonParser;
+  Device::Current().country = "DE";
+  const Json node = Json::Parse(R"({"DE": 2, "US": null, "default": 1})");
+  EXPECT_EQ(RegionalJsonParser::GetRegionalJson(node, "DE").Text(), "2");
+  EXPECT_EQ(RegionalJsonParser::GetRegionalJson(node, "US").Text(), "1");
+  EXPECT_EQ(RegionalJsonParser::GetRegionalJson(Json::Parse(R"({"DE": 2})"), "FR").GetKind(),
+            Json::Kind::None);
+  EXPECT_EQ(ZeltDev::Targeting::VoskLocale::GetCountryCode(), "US");
+}
 
 TEST_F(ConfigAdapter, InTheEditorARepeatedIdKeepsTheReadyEventBack) {
   Device::Current().isEditor = true;
