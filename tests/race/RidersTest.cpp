@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "config/prefs/PlayerPrefsHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
@@ -144,6 +146,19 @@ TEST_F(RidersTest, EveryBotThatThePlayerFellsCountsOnce) {
   EXPECT_FALSE(Player()._die);
   EXPECT_EQ(kills, 2);
   EXPECT_EQ(PlayerPrefsHelper::GetInt("AttackAchiev"), 9);
+}
+
+TEST_F(RidersTest, TheCountOfFelledBotsStopsAtTheLargestInt) {
+  PlayerPrefsHelper::SetInt("AttackAchiev", INT_MAX);
+  StartStandingRace();
+  Stand(Bot(1), 0, 1.4f);
+  RunFrames(3);
+  for (int swing = 0; swing < 2; ++swing) {
+    TapKey("Space");
+    RunSeconds(0.7);
+  }
+  ASSERT_TRUE(Bot(1)._die);
+  EXPECT_EQ(PlayerPrefsHelper::GetInt("AttackAchiev"), INT_MAX);
 }
 
 TEST_F(RidersTest, ABotStrikesAtWhoeverComesBesideItAfterTheWeaponsDelay) {

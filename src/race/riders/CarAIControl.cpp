@@ -6,6 +6,7 @@
 #include "config/prefs/SavedValues.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Integers.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/flow/Tags.h"
@@ -150,7 +151,7 @@ void CarAIControl::OnTriggerEnter(SceneObject& other) {
 
 void CarAIControl::CountFallToPlayer() {
   // Read each time: the other bots add to the same entry.
-  AttackCount = Saved::Int(ATTACK_COUNT_KEY, 0) + 1;
+  AttackCount = AddWithinLimits(Saved::Int(ATTACK_COUNT_KEY, 0), 1);
   OnDieByPlayerWeapon.Raise();
   PlayerPrefsHelper::SetInt(ATTACK_COUNT_KEY, AttackCount);
 }
