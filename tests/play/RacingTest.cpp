@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "support/MenuTour.h"
@@ -104,6 +105,10 @@ TEST_F(Racing, TheOnScreenButtonsRideTheBoard) {
     ASSERT_TRUE(RideUntil(*game, [&] { return game->Widget(button)["interactable"] == true; }));
     game->Do("click //" + button);
     EXPECT_EQ(game->Widget(button)["interactable"], false) << button;
+    const json shots = game->FieldsOf("AudioSource", "SoundPlayer")["oneShots"];
+    EXPECT_TRUE(std::ranges::any_of(shots, [](const json& shot) {
+      return shot["clip"] == "Sounds/tap";
+    })) << button;
   }
 }
 
