@@ -218,6 +218,7 @@ decltype(&JNI_CreateJavaVM) LoadLibrary() {
 
 void CreateMachine(std::vector<std::string> optionTexts) {
   std::vector<JavaVMOption> options;
+  options.reserve(optionTexts.size());
   for (std::string& text : optionTexts) options.push_back({text.data()});
   JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data()};
 

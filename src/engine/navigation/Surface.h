@@ -7,7 +7,7 @@
 class dtCrowd;
 
 namespace render {
-class Model;
+struct Model;
 }
 
 namespace navigation {

@@ -60,7 +60,7 @@ class DateTime {
 
   DateTime operator+(TimeSpan span) const;
   TimeSpan operator-(DateTime other) const { return sinceYearOne - other.sinceYearOne; }
-  auto operator<=>(const DateTime&) const = default;
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   TimeSpan sinceYearOne{};

@@ -10,7 +10,7 @@ struct ShaderFeatures {
   bool textured = false;
   bool masked = false;
 
-  auto operator<=>(const ShaderFeatures&) const = default;
+  auto operator<=>(const ShaderFeatures&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The variant of the scene's one shader that has just these features.

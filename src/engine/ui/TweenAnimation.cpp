@@ -65,7 +65,7 @@ void TweenAnimation::Prepare() {
   std::ranges::stable_sort(steps, {}, &Step::at);
   for (auto step = steps.begin(); step != steps.end(); ++step) {
     if (!step->target) step->target = &Object();
-    Value start{ValueOf(*step->target, step->property)};
+    TweenValue start{ValueOf(*step->target, step->property)};
     for (auto earlier = steps.begin(); earlier != step; ++earlier) {
       if (earlier->target != step->target || earlier->property != step->property) continue;
       start = earlier->to;

@@ -8,6 +8,19 @@
 
 namespace ui {
 
+/// What a step of a TweenAnimation sets; in a file, one number or [x, y].
+struct TweenValue {
+  Vec3 numbers{0};
+
+  friend void ReadValue(const Node& node, TweenValue& value, SceneObject*) {
+    value.numbers = {node.IsScalar() ? Vec2(Fields::Read<float>(node)) : Fields::Read<Vec2>(node),
+                     1};
+  }
+  friend void ShowValue(const TweenValue& value, Node& node) {
+    ::ShowValue(Vec2(value.numbers), node);
+  }
+};
+
 /// Tweens on one time line, as a scene file lists them.
 class TweenAnimation final : public Component {
  public:
@@ -26,19 +39,6 @@ class TweenAnimation final : public Component {
   BoundEvent<> onComplete;
 
  private:
-  /// In a file, one number or [x, y].
-  struct Value {
-    Vec3 numbers{0};
-
-    friend void ReadValue(const Node& node, Value& value, SceneObject*) {
-      value.numbers = {node.IsScalar() ? Vec2(Fields::Read<float>(node)) : Fields::Read<Vec2>(node),
-                       1};
-    }
-    friend void ShowValue(const Value& value, Node& node) {
-      ::ShowValue(Vec2(value.numbers), node);
-    }
-  };
-
   struct Step {
     void Describe(Fields& field);
 
@@ -46,8 +46,8 @@ class TweenAnimation final : public Component {
     /// The animation's own object when none is given.
     Ref<SceneObject> target;
     /// When none is given, where the previous step left it, or else its value at the first play.
-    std::optional<Value> from;
-    Value to;
+    std::optional<TweenValue> from;
+    TweenValue to;
     /// In seconds.
     float at = 0;
     float duration = 0.3f;

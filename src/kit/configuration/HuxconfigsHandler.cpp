@@ -69,8 +69,9 @@ void OnHuxInitedEvent() {
     for (const std::string& provider : WibParseJsonConfig::provider) {
       const std::string version = VersionText(Handler::jsonNode.Walk({provider, "version"}));
       if (version == "null") continue;
-      EventManager::LogEventWithData("hux.inited", {{"time init", SecondsText(Clock::GameTime())},
-                                                    {"version_config", provider + ": " + version}});
+      EventManager::LogEventWithData(
+          "hux.inited", {{"time init", SecondsText(Clock::GameTime())},
+                         {"version_config", fmt::format("{}: {}", provider, version)}});
     }
   } catch (const std::exception& exception) {
     EventManager::LogEventWithData("hux.error", {{"time init", SecondsText(Clock::RealTime())},

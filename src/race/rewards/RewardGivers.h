@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace audio {
-class AudioClip;
+struct AudioClip;
 }
 class CarUserControl;
 class Currency;

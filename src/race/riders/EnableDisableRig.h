@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 
 namespace audio {
-class AudioClip;
+struct AudioClip;
 }
 namespace physics {
 class Rigidbody;

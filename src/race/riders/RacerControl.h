@@ -9,7 +9,7 @@ namespace animation {
 class Animator;
 }
 namespace audio {
-class AudioClip;
+struct AudioClip;
 }
 class CarController;
 class FirstGameController;

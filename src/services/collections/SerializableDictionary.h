@@ -10,7 +10,7 @@
 #include "engine/scene/Asset.h"
 
 namespace render {
-class Model;
+struct Model;
 }
 
 namespace ZeltDev::Utils {

@@ -18,15 +18,17 @@ constexpr int kStepsUntilNewCollision = 25;
 /// Calls `hook(listener, other)` for the listeners of each of two objects.
 template <class Hook>
 void TellBoth(SceneObject& a, SceneObject& b, Hook hook) {
-  for (const auto& [object, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+  const auto tell = [&](SceneObject& object, SceneObject& other) {
     // By index: a hook may add components.
-    for (size_t i = 0; i < object->Components().size(); ++i) {
-      Component& component = *object->Components()[i];
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+      Component& component = *object.Components()[i];
       auto* listener = dynamic_cast<ContactListener*>(&component);
       if (!listener || !component.IsActiveAndEnabled() || component.IsDoomed()) continue;
-      Log::Guard([&] { hook(*listener, *other); });
+      Log::Guard([&] { hook(*listener, other); });
     }
-  }
+  };
+  tell(a, b);
+  tell(b, a);
 }
 
 bool IsLimb(const btCollisionObject& solid) {
