@@ -14,7 +14,7 @@ from .land import spread
 from .props import race
 from .road import tight_bends
 
-START_ARCH = 18.0
+START_ARCH = 30.0
 OBSTACLE_CLEARANCE = 4.0  # keeps obstacles off respawn spots and traffic lanes
 TREE_HEIGHT = 4.0
 HEADROOM = 4.0
