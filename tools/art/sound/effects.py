@@ -155,6 +155,10 @@ def all_effects():
         "click": Effect(click(), -20),
         "tap": Effect(tap(), -17, 5),
         "Failed click": Effect(failed_click(), -18, 5),
+        # The same for the menu's swatches, page dots and poll options, and for the shop's refusal,
+        # which sound them like the click, at the player's sound volume alone.
+        "pick": Effect(tap(), -20),
+        "refusal": Effect(failed_click(), -18),
         "three": Effect(announcement("three!", 42, key("A4")), -13),
         "two": Effect(announcement("two!", 48, key("A4")), -13),
         "one": Effect(announcement("one!", 54, key("A4")), -13),
