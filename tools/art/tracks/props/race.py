@@ -4,6 +4,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import mesh
+from space import lerp
 
 from .kit import (
     DARK_WOOD,
@@ -176,29 +177,46 @@ def fallen_rock(rng):
     return group(rock, _cone().moved(-0.45, 0, -0.7), _cone().moved(0.45, 0, -0.7))
 
 
+# Goes with each of the festive shirts.
+_TROUSERS = ("#34466E", "#4B5563", "#34466E", "#8C7A5B", "#8C7A5B", "#34466E")
+
+
+def _arm(side, raised, shirt, skin):
+    """From the shoulder, a sleeve to the elbow and a bare forearm to the hand."""
+    shoulder = np.array((0.25 * side, 1.36, 0))
+    elbow = shoulder + ((0.11 * side, 0.25, 0.02) if raised else (0.05 * side, -0.27, -0.02))
+    hand = elbow + ((0.04 * side, 0.3, 0.03) if raised else (0.01 * side, -0.26, -0.08))
+    sleeve = beam(shoulder, lerp(shoulder, elbow, 0.55), 0.075, shirt, 4)
+    return group(sleeve, beam(shoulder, elbow, 0.06, skin, 3), beam(elbow, hand, 0.055, skin, 3))
+
+
 def _spectator(rng):
+    """Someone who faces -z, cheering with an arm or two."""
     shirt, skin = pick(rng, FESTIVE), pick(rng, ("#F2C19A", "#C98B5E", "#8A5A3C"))
-    hand = pick(rng, (0.85, 2.0, 2.0))
-    head = mesh.lathe([(0, 1.45), (0.15, 1.56), (0.15, 1.72), (0, 1.82)], 4, caps=False)
-    head = head.colored(skin).colored_faces(
-        pick(rng, (DARK_WOOD, BLACK, GOLD)), head.face_centers()[:, 1] > 1.7
-    )
-    limbs = group(
-        beam((0.13, -0.3, 0), (0.1, 0.9, 0), 0.11, "#34466E", 3),
-        beam((0.22, 1.38, 0), (0.42, hand, 0), 0.07, skin, 3),
-    )
-    body = (
-        mesh.lathe([(0.23, 0.82), (0.29, 1.42), (0, 1.5)], 4, caps=False).rotated(0, 45, 0).scaled(1, 1, 0.7)
-    )
-    return group(body.colored(shirt), head, limbs, limbs.mirrored())
+    raised = pick(rng, ((False, False), (True, False), (True, True)))
+    hair, trousers = pick(rng, (DARK_WOOD, BLACK, GOLD)), _TROUSERS[FESTIVE.index(shirt)]
+    head = mesh.lathe(
+        [(0, 1.47), (0.1, 1.5), (0.145, 1.59), (0.145, 1.71), (0.1, 1.8), (0, 1.83)], 6, caps=False
+    ).rotated(0, 30, 0)
+    centres = head.face_centers()
+    covered = (centres[:, 1] > 1.73) | ((centres[:, 2] > 0.03) & (centres[:, 1] > 1.56))
+    head = head.colored(skin).colored_faces(hair, covered)
+    eyes = [pane(x, 1.64, 0.035, 0.045, -0.128, BLACK) for x in (-0.05, 0.05)]
+    body = mesh.lathe([(0.2, 0.84), (0.21, 0.92), (0.24, 1.05), (0.27, 1.32), (0.12, 1.46), (0, 1.47)], 6, caps=False)
+    body = body.rotated(0, 30, 0).scaled(1, 1, 0.68)
+    body = body.colored(shirt).colored_faces(trousers, body.face_centers()[:, 1] < 0.9)
+    legs = [beam((0.11 * side, -0.3, 0), (0.1 * side, 0.9, 0), 0.1, trousers, 4) for side in (-1, 1)]
+    shoes = [beam((0.11 * side, -0.3, 0), (0.11 * side, 0.07, -0.03), 0.115, BLACK, 4) for side in (-1, 1)]
+    arms = [_arm(side, up, shirt, skin) for side, up in zip((-1, 1), raised)]
+    return group(body, head, *eyes, *legs, *shoes, *arms)
 
 
 @prop
 def spectators(rng):
-    """A line of people along z."""
+    """A line of people along z, who face -x: across the road, seen from its right-hand side."""
     return mesh.merge(
         _spectator(rng).placed(
-            (rng.uniform(-0.35, 0.35), 0, z), (0, rng.uniform(-50, 50), 0), rng.uniform(0.92, 1.08)
+            (rng.uniform(-0.35, 0.35), 0, z), (0, rng.uniform(55, 125), 0), rng.uniform(0.92, 1.08)
         )
         for z in np.linspace(-2.2, 2.2, 4) + rng.uniform(-0.3, 0.3, 4)
     )
