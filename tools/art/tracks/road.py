@@ -133,13 +133,27 @@ class Road:
         for station in np.arange(start + 4, end - 3, 9):
             yield self._disc(station, offset, 0.78, "#A86A14", layer=2)
             yield self._disc(station, offset, 0.64, "#E6CE68", layer=3)
-            yield self._stripe(station - 0.6, station + 0.6, offset, 0.2, "#B9741A", layer=4)
+            yield self._letter_s(station, offset, "#B9741A", layer=4)
 
     def _disc(self, station, offset, radius, color, layer):
         """Drawn long, like all road markings, so that it looks round to a rider."""
         x, _, z = mesh.circle(10).T * radius
         rim = self._sheet(station + 1.7 * z[None], offset + x[None], _PAINT_LIFT * (layer + 0.5))
         return rim.but(faces=[(0, i, i + 1) for i in range(1, 9)]).colored(color)
+
+    def _letter_s(self, station, offset, color, layer):
+        """The S of the coin icon: bars joined by half circles, drawn long like the disc under it."""
+        width, height, stroke = 0.4, 0.48, 0.11
+        radius = height / 4
+        turns = np.linspace(0, np.pi, 9)[:, None]
+        left = np.hstack([radius - width / 2 - radius * np.sin(turns), radius * (1 + np.cos(turns))])
+        path = np.vstack([(width / 2, height / 2), left, -left[::-1], (-width / 2, -height / 2)])
+        along = np.gradient(path, axis=0)
+        across = np.column_stack([along[:, 1], -along[:, 0]]) / np.linalg.norm(along, axis=1)[:, None]
+        edges = path[:, None] + across[:, None] * (np.array([-0.5, 0.5]) * stroke)[:, None]
+        return self._sheet(
+            station + 1.7 * edges[..., 1], offset + edges[..., 0], _PAINT_LIFT * (layer + 0.5)
+        ).colored(color)
 
     def _wear(self, stations, offsets, rng):
         spots = np.stack([offsets, stations], -1)
