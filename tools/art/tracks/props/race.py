@@ -202,7 +202,8 @@ def _spectator(rng):
     covered = (centres[:, 1] > 1.73) | ((centres[:, 2] > 0.03) & (centres[:, 1] > 1.56))
     head = head.colored(skin).colored_faces(hair, covered)
     eyes = [pane(x, 1.64, 0.035, 0.045, -0.128, BLACK) for x in (-0.05, 0.05)]
-    body = mesh.lathe([(0.2, 0.84), (0.21, 0.92), (0.24, 1.05), (0.27, 1.32), (0.12, 1.46), (0, 1.47)], 6, caps=False)
+    waist = [(0.2, 0.84), (0.21, 0.92), (0.24, 1.05)]
+    body = mesh.lathe([*waist, (0.27, 1.32), (0.12, 1.46), (0, 1.47)], 6, caps=False)
     body = body.rotated(0, 30, 0).scaled(1, 1, 0.68)
     body = body.colored(shirt).colored_faces(trousers, body.face_centers()[:, 1] < 0.9)
     legs = [beam((0.11 * side, -0.3, 0), (0.1 * side, 0.9, 0), 0.1, trousers, 4) for side in (-1, 1)]
