@@ -1,4 +1,5 @@
-// Puts libFuzzer behind one of the targets: switchback-fuzzer --TARGET CORPUS [libFuzzer's flags]
+// Puts libFuzzer behind one of the targets: switchback-fuzzer --TARGET CORPUS [libFuzzer's flags].
+// With the files of failed inputs in place of the corpus, it tries those alone.
 
 #include <fmt/core.h>
 
@@ -33,7 +34,7 @@ fuzz::Target* target = nullptr;
 extern "C" int LLVMFuzzerInitialize(const int* argc, char*** argv) {
   static const auto made = MakeTarget(*argc > 2 ? (*argv)[1] : "");
   target = made.get();
-  Sow(target->Seeds(), (*argv)[2]);
+  if (!std::filesystem::is_regular_file((*argv)[2])) Sow(target->Seeds(), (*argv)[2]);
   return 0;
 }
 

@@ -8,7 +8,9 @@
 #include <date/date.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -47,12 +49,45 @@ Instant LocalToUtc(Instant local) {
   return local - LocalOffsetAt(local - LocalOffsetAt(local));
 }
 
-std::optional<Instant> Read(std::string_view text, const std::string& format) {
+/// The instant that `text` begins with in `format`, and the rest of the text.
+std::optional<std::pair<Instant, std::string>> ReadStart(std::string_view text,
+                                                         const std::string& format) {
   std::istringstream stream{std::string(Trim(text))};
   Instant instant;
   date::from_stream(stream, format.c_str(), instant);
-  if (stream.fail() || stream.peek() != EOF) return std::nullopt;
-  return instant;
+  if (stream.fail()) return std::nullopt;
+  return std::pair(instant, std::string(std::istreambuf_iterator<char>(stream), {}));
+}
+
+std::optional<Instant> Read(std::string_view text, const std::string& format) {
+  const auto start = ReadStart(text, format);
+  if (!start || !start->second.empty()) return std::nullopt;
+  return start->first;
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The offset of "Z", "+05", "-0530" or "+5:30". The library's own reader of zones is not used,
+/// since it overflows on a minus sign that too few digits follow.
+std::optional<std::chrono::minutes> ZoneOffset(std::string_view zone) {
+  if (zone == "Z") return 0min;
+  if (!zone.starts_with('+') && !zone.starts_with('-')) return std::nullopt;
+  std::string_view hours = zone.substr(1);
+  std::string_view minutes = "0";
+  if (const size_t colon = hours.find(':'); colon != std::string_view::npos) {
+    minutes = hours.substr(colon + 1);
+    hours = hours.substr(0, colon);
+    if (minutes.size() != 2) return std::nullopt;
+  } else if (hours.size() == 4) {
+    minutes = hours.substr(2);
+    hours = hours.substr(0, 2);
+  }
+  if (hours.size() > 2 || !IsDigits(hours) || !IsDigits(minutes)) return std::nullopt;
+  const std::chrono::minutes offset =
+      *ParseNumber<int>(hours) * 1h + *ParseNumber<int>(minutes) * 1min;
+  return zone.starts_with('-') ? -offset : offset;
 }
 
 std::optional<DateTime> IfInRange(Instant instant) {
@@ -87,11 +122,12 @@ DateTime DateTime::LocalNow() {
 }
 
 std::optional<DateTime> DateTime::ParseIsoToUtc(std::string_view text) {
-  for (const std::string form : {"%FT%T", "%FT%R", "%F %T", "%F %R", "%F"}) {
-    for (const char* zone : {"Z", "%z", "%Ez"}) {
-      if (const auto utc = Read(text, form + zone)) return IfInRange(*utc);
-    }
-    if (const auto local = Read(text, form)) return IfInRange(LocalToUtc(*local));
+  for (const char* form : {"%FT%T", "%FT%R", "%F %T", "%F %R", "%F"}) {
+    const auto start = ReadStart(text, form);
+    if (!start) continue;
+    const auto& [instant, zone] = *start;
+    if (zone.empty()) return IfInRange(LocalToUtc(instant));
+    if (const auto offset = ZoneOffset(zone)) return IfInRange(instant - *offset);
   }
   return std::nullopt;
 }

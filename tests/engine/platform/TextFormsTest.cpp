@@ -129,11 +129,13 @@ TEST(DateTime, CountsTicksFromYearOneAndFollowsTheZone) {
   EXPECT_THROW(DateTime({2023, 2, 29}), std::out_of_range);
   EXPECT_THROW(DateTime::FromTicks(INT64_MAX), std::out_of_range);
 
-  for (const char* text : {"2024-03-05T09:34-05:00", "2024-03-05T14:34:00.000Z", "2024-03-05T23:34",
-                           "2024-03-05 20:04:00+05:30"}) {
+  for (const char* text :
+       {"2024-03-05T09:34-05:00", "2024-03-05T14:34:00.000Z", "2024-03-05T23:34",
+        "2024-03-05 20:04:00+05:30", "2024-03-05T04:04-1030", "2024-03-05T19:34+5"}) {
     EXPECT_EQ(DateTime::ParseIsoToUtc(text), DateTime({2024, 3, 5, 14, 34})) << text;
   }
-  for (const char* text : {"", "soon", "2024-02-30T10:00", "2024-03-05T25:00", "0000-01-01"}) {
+  for (const char* text :
+       {"", "soon", "2024-02-30T10:00", "2024-03-05T25:00", "0000-01-01", "2024-03-05T09:34-F3"}) {
     EXPECT_FALSE(DateTime::ParseIsoToUtc(text)) << text;
   }
   for (const char* text : {"12/20/2026 1:30:06 PM", "1/1/0001 12:00:00 AM"}) {
