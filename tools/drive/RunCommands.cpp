@@ -1,6 +1,7 @@
 // The commands that let time pass and look into the running game.
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -71,6 +72,9 @@ void Stats(Driver& driver, const Driver::Arguments&, Node& answer) {
   ShowValue(Percentile(times, 0.99), answer.Add("p99_ms"));
   ShowValue(Percentile(times, 1), answer.Add("max_ms"));
   ShowValue(static_cast<double>(usage.ru_maxrss) / 1024, answer.Add("peak_rss_mib"));
+  // Unlike the resident size, this stays put while freed memory waits to be reused.
+  const struct mallinfo2 heap = mallinfo2();
+  ShowValue(static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), answer.Add("heap_mib"));
 }
 
 void Quit(Driver&, const Driver::Arguments&, Node&) {

@@ -1,13 +1,19 @@
-"""Race after race in one run, through the menu. Prints the memory in use back in the menu."""
+"""Race after race in one run, through the menu: the memory in use does not grow."""
 
 import os
 from pathlib import Path
+from statistics import mean
 
 from driven_game import Game, Saves
 from trials import player
 
-SHORT, LONG, UNIT = 2, 100, "races"
+SHORT, LONG, UNIT = 2, 100, "races (at least 27 to weigh the memory)"
 ROUND = len(player.MODES) * player.TRACK_COUNT
+# MiB by which the heap in use over the last third of the races may exceed that over the middle
+# third. The first third is left out, since the heap fills over the first rounds (the plug-in
+# stand-ins, for one, keep their last 2000 calls for `plugin-calls`); from race to race the figure
+# wavers by up to 15 MiB.
+GROWTH = 2
 
 
 def resident_mib(game):
@@ -16,7 +22,7 @@ def resident_mib(game):
 
 
 def run(races, _):
-    memory = {}
+    resident, heap = {}, []
     with Game(Saves(), "--seed", 1, "--msaa", 0) as game:
         player.await_menu(game)
         for number in range(1, races + 1):
@@ -27,8 +33,14 @@ def run(races, _):
             player.finish_race(game)
             game.do(f"shot {game.saves.path / 'menu.png'}")
             # The driver keeps each frame's time until it is asked for them.
-            game.do("stats")
+            heap.append(game.do("stats")["heap_mib"])
             if number % ROUND == 0 or number in (1, races):
-                memory[number] = round(resident_mib(game), 1)
+                resident[number] = round(resident_mib(game), 1)
     player.require_clean_log(game)
-    return f"MiB after so many races: {memory}"
+    outcome = f"resident MiB after so many races: {resident}"
+    if races < 3 * ROUND:
+        return outcome
+    third = races // 3
+    middle, last = mean(heap[third:-third]), mean(heap[-third:])
+    player.require(last <= middle + GROWTH, f"the heap in use does not grow ({middle:.1f} MiB, then {last:.1f})")
+    return f"{outcome}; heap in use over the middle and the last third: {middle:.1f} and {last:.1f} MiB"
