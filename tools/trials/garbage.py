@@ -8,12 +8,17 @@ from trials import player, playthrough
 
 SHORT, LONG, UNIT = 1, 10_000, "single entries at most, after each kind of garbage in all entries at once"
 
-FOR_PLAIN_ENTRIES = ["{\"a\": [x", b"\xff\x00", -2**31, 2**31 - 1, float("inf"), 9999]
+FOR_PLAIN_ENTRIES = ["{\"a\": [x", b"\xff\x00", -2**31, 2**31 - 1, float("inf"), 9999, None]
 FOR_SCRAMBLED_ENTRIES = ["*", scrambled("x{0}"), scrambled("-2147483648"), scrambled("2147483647"),
-                         scrambled("3E+38"), scrambled("99")]
+                         scrambled("3E+38"), scrambled("99"), b"\xff\x00"]
 KINDS = range(len(FOR_PLAIN_ENTRIES))
-# Entries that the game writes anew from the one named first.
-FOLLOWERS = {"MusicVolume": ["music_vol"], "SoundVolume": ["sound_vol"]}
+# Entries that the game derives from the one named first, and writes anew when that one changes.
+FOLLOWERS = {"MusicVolume": ["music_vol"], "SoundVolume": ["sound_vol"], "EnergyAmountKey": ["Timer"],
+             "FrameColor": ["PlayerFrame"], "LevelToUp": ["LevelPers"]}
+# Entries that the shipped game reads but an ordinary session does not save, as they are stored. Not
+# "WibLogger": whatever it holds, it unlocks the testers' console, which then opens over the menu.
+UNSAVED = {"sound": "sound", "music": "music", "LastDateRateUs": "LastDateRateUs", "PrefsLang": "PrefsLang",
+           "Weapon": scrambled("Weapon")}
 
 
 def garbage(key, kind):
@@ -34,19 +39,23 @@ def run(count, workers):
     sound = playthrough.play(len(player.MODES))
     steady = dict(sound.items() & visit(sound).items())
 
+    stored = {player.readable(key): key for key in sound} | UNSAVED
+
     def spoil_all(kind):
-        visit({key: garbage(key, kind) for key in sound})
+        visit({key: garbage(key, kind) for key in stored.values()})
 
     def spoil_one(case):
         name, kind = case
-        key = name if name in sound else scrambled(name)
+        key = stored[name]
         after = visit(sound | {key: garbage(key, kind)})
         harmed = (sound.keys() - after.keys()) | dict(steady.items() - after.items()).keys()
-        harmed = set(map(player.readable, harmed)) - {name, *FOLLOWERS.get(name, [])}
+        # The fields of a date, such as "last_game_date.day", make one value.
+        harmed = {other for other in map(player.readable, harmed) if other.split(".")[0] != name.split(".")[0]}
+        harmed -= set(FOLLOWERS.get(name, []))
         player.require(not harmed, f"{harmed} are kept")
 
-    cases = list(itertools.product(sorted(map(player.readable, sound)), KINDS))
+    cases = list(itertools.product(sorted(stored), KINDS))
     cases = random.Random(1).sample(cases, count) if count < len(cases) else cases
     workers.map(spoil_all, KINDS)
     workers.map(spoil_one, cases)
-    return f"{len(KINDS)} kinds of garbage in all {len(sound)} entries at once, and {len(cases)} times in one"
+    return f"{len(KINDS)} kinds of garbage in all {len(stored)} entries at once, and {len(cases)} times in one"
