@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Integers.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
@@ -44,7 +45,9 @@ class PropertySetter final : public Component {
     return *counter;
   }
 
-  static void Increment(Property<int>& counter) { counter.SetValue(counter.Value() + 1); }
+  static void Increment(Property<int>& counter) {
+    counter.SetValue(AddWithinLimits(counter.Value(), 1));
+  }
 
   Asset<ViewModel> targetStats;
 };

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "config/prefs/PlayerPrefsHelper.h"
 #include "engine/input/Feed.h"
 #include "engine/platform/Culture.h"
@@ -78,13 +80,21 @@ TEST_F(Statistics, ADamagedEntryCostsOnlyItselfAndAChangeOfLocaleNothing) {
   EXPECT_EQ(stats->GetFloat("distance")->Value(), 2.5f);
 }
 
-TEST_F(Statistics, TheDevelopmentSetterCountsPresses) {
+TEST_F(Statistics, TheDevelopmentSetterCountsPressesUpToTheLimitOfAnInt) {
   LoadScene("[{name: Setter, components: {PropertySetter: {targetStats: test/stats}}}]");
   RunFrames();
   input::FeedDown({1, 1});
   RunFrames(3);
   EXPECT_THAT(TakeLog(Log::Level::Info),
               ElementsAre("Property with key killCount is updated. Current value: 1"));
+
+  stats->GetInteger("killCount")->SetValue(std::numeric_limits<int>::max());
+  input::FeedUp();
+  RunFrames();
+  input::FeedDown({1, 1});
+  RunFrames(3);
+  EXPECT_THAT(TakeLog(Log::Level::Info),
+              ElementsAre("Property with key killCount is updated. Current value: 2147483647"));
 }
 
 }  // namespace
