@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
@@ -134,6 +135,61 @@ TEST_F(PhysicsTest, ATrafficTriggerFollowsItsObjectWithoutABody) {
   ObjectAt("Car").SetActive(false);
   RunFrames(3);
   EXPECT_THAT(Get<ContactLog>("Point").entries, ElementsAre("enter Car", "exit Car"));
+}
+
+TEST_F(PhysicsTest, BoxTriggersMeetExactlyWhereTheyOverlap) {
+  struct Case {
+    const char* still;
+    const char* moving;
+    bool meet;
+  };
+  // Unit boxes. In the last, the bounds meet and no face of either parts them, only a plane along
+  // an edge of each.
+  const std::vector<Case> cases = {
+      {"position: [0, 0, 0]", "position: [0.9, 0, 0]", true},
+      {"position: [0, 0, 0]", "position: [1.1, 0, 0]", false},
+      {"position: [0, 0, 0]", "position: [1.15, 0, 0], rotation: [0, 45, 0]", true},
+      {"position: [0, 0, 0]", "position: [1.25, 0, 0], rotation: [0, 45, 0]", false},
+      {"rotation: [0, 0, 45]", "position: [0.69, 0.69, 0.69], rotation: [45, 0, 0]", true},
+      {"rotation: [0, 0, 45]", "position: [0.87, 0.87, 0.87], rotation: [45, 0, 0]", false},
+  };
+  std::string scene;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    // Far enough apart that only the boxes of one case can meet.
+    scene += fmt::format(R"(
+- name: Point{0}
+  position: [{1}, 0, 0]
+  children:
+    - {{name: Box, {2}, components: {{BoxCollider: {{trigger: true}}, ContactLog: }}}}
+- name: Car{0}
+  position: [{1}, 0, 0]
+  children:
+    - {{name: Box, {3}, components: {{BoxCollider: {{trigger: true, layer: Traffic}}}}}}
+)",
+                         i, 20 * i, cases[i].still, cases[i].moving);
+  }
+  LoadScene(scene);
+  RunFrames(2);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(Get<ContactLog>(fmt::format("Point{}/Box", i)).entries.size(), cases[i].meet)
+        << "case " << i;
+  }
+}
+
+TEST_F(PhysicsTest, MovingTriggersMeetWhereverTheyGo) {
+  LoadScene(R"(
+- {name: Car, components: {BoxCollider: {trigger: true, layer: Traffic}, ContactLog: }}
+- {name: Van, position: [0, 0, 9], components: {BoxCollider: {trigger: true, layer: Traffic}}}
+)");
+  Transform& car = ObjectAt("Car").transform;
+  RunFrames(3);
+  car.SetPosition({0, 0, 9});
+  RunFrames(3);
+  car.SetPosition({500, 0, -300});
+  RunFrames(3);
+  ObjectAt("Van").transform.SetPosition({500.5, 0, -300});
+  RunFrames(3);
+  EXPECT_THAT(Get<ContactLog>("Car").entries, ElementsAre("enter Van", "exit Van", "enter Van"));
 }
 
 TEST_F(PhysicsTest, ALastingContactBetweenBodiesIsReportedAgainButOneWithSceneryIsNot) {

@@ -66,7 +66,7 @@ void ContactReporter::FindCollisions() {
 }
 
 void ContactReporter::ReportCollisions() const {
-  for (const Touch& touch : collisions.current) {
+  for (const Touch& touch : collisions.current.touches) {
     const bool betweenBodies =
         touch.a->FindComponent<Rigidbody>() && touch.b->FindComponent<Rigidbody>();
     const bool isNew = betweenBodies ? touch.age % kStepsUntilNewCollision == 0 : touch.age == 0;
@@ -79,33 +79,45 @@ void ContactReporter::ReportCollisions() const {
 }
 
 void ContactReporter::ReportOverlaps() const {
-  for (const Touch& touch : overlaps.previous) {
-    if (!touch.a || !touch.b || Find(overlaps.current, touch.a.Get(), touch.b.Get())) continue;
+  for (const Touch& touch : overlaps.previous.touches) {
+    if (!touch.a || !touch.b || overlaps.current.Find(touch.a.Get(), touch.b.Get())) continue;
     TellBoth(*touch.a, *touch.b, std::mem_fn(&ContactListener::OnTriggerExit));
   }
-  for (const Touch& touch : overlaps.current) {
+  for (const Touch& touch : overlaps.current.touches) {
     if (touch.age > 0) continue;
     TellBoth(*touch.a, *touch.b, std::mem_fn(&ContactListener::OnTriggerEnter));
   }
 }
 
-const ContactReporter::Touch* ContactReporter::Find(const std::vector<Touch>& touches,
-                                                    const SceneObject* a, const SceneObject* b) {
-  const auto found = std::ranges::find_if(touches, [&](const Touch& touch) {
-    return (touch.a.Get() == a && touch.b.Get() == b) || (touch.a.Get() == b && touch.b.Get() == a);
-  });
-  return found == touches.end() ? nullptr : &*found;
+size_t ContactReporter::PairHash::operator()(const Pair& pair) const {
+  const std::hash<const SceneObject*> hash;
+  return hash(pair.first) * 31 + hash(pair.second);
+}
+
+const ContactReporter::Touch* ContactReporter::TouchList::Find(const SceneObject* a,
+                                                               const SceneObject* b) const {
+  const auto found = places.find({a, b});
+  if (found == places.end()) return nullptr;
+  // An object destroyed since may have left its address to another.
+  const Touch& touch = touches[found->second];
+  return Pair(touch.a.Get(), touch.b.Get()) == Pair(a, b) ? &touch : nullptr;
+}
+
+void ContactReporter::TouchList::Clear() {
+  touches.clear();
+  places.clear();
 }
 
 void ContactReporter::Touches::BeginStep() {
-  previous.swap(current);
-  current.clear();
+  std::swap(previous, current);
+  current.Clear();
 }
 
 void ContactReporter::Touches::Add(SceneObject& a, SceneObject& b, const Vec3& point) {
-  if (Find(current, &a, &b)) return;
-  const Touch* earlier = Find(previous, &a, &b);
-  current.push_back({&a, &b, point, earlier ? earlier->age + 1 : 0});
+  if (current.Find(&a, &b)) return;
+  const Touch* earlier = previous.Find(&a, &b);
+  current.places[{&a, &b}] = current.touches.size();
+  current.touches.push_back({&a, &b, point, earlier ? earlier->age + 1 : 0});
 }
 
 }  // namespace physics

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Contacts.h"
@@ -21,17 +23,37 @@ class ContactReporter {
     int age = 0;
   };
 
+  /// Two objects in either order.
+  struct Pair {
+    Pair(const SceneObject* a, const SceneObject* b)
+        : first(std::min(a, b)), second(std::max(a, b)) {}
+    bool operator==(const Pair&) const = default;
+
+    const SceneObject* first;
+    const SceneObject* second;
+  };
+
+  struct PairHash {
+    size_t operator()(const Pair& pair) const;
+  };
+
+  /// Touches in the order found, and where each pair is among them.
+  struct TouchList {
+    const Touch* Find(const SceneObject* a, const SceneObject* b) const;
+    void Clear();
+
+    std::vector<Touch> touches;
+    std::unordered_map<Pair, size_t, PairHash> places;
+  };
+
   /// The pairs of objects that touch now and did after the step before.
   struct Touches {
     void BeginStep();
     void Add(SceneObject& a, SceneObject& b, const Vec3& point);
 
-    std::vector<Touch> current;
-    std::vector<Touch> previous;
+    TouchList current;
+    TouchList previous;
   };
-
-  static const Touch* Find(const std::vector<Touch>& touches, const SceneObject* a,
-                           const SceneObject* b);
 
   void FindCollisions();
   void ReportCollisions() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -8,8 +9,9 @@
 
 namespace physics {
 
-/// A trigger, or a moving collider that can enter one. Sensors are kept apart from the simulation:
-/// those that stand still sit in a tree and cost nothing until a moving one comes near.
+/// A trigger, or a moving collider that can enter one. Sensors are kept apart from the simulation,
+/// in two trees: one of those that stand still, which cost nothing until a moving one comes near,
+/// and one of those that move, so that finding what meets grows with their number, not its square.
 class Sensor {
  public:
   using OverlapHandler = std::function<void(SceneObject&, SceneObject&)>;
@@ -34,6 +36,8 @@ class Sensor {
   static bool Overlap(const Volume& a, const Volume& b);
 
   void FollowObject();
+  /// The moving sensors whose bounds meet this one's and that come before it, in their order.
+  std::span<const Sensor* const> EarlierMovingNeighbours() const;
   bool Notices(const Sensor& other) const;
   bool Touches(const Sensor& other) const;
   void FindStillOverlaps(const OverlapHandler& handler) const;
@@ -41,8 +45,11 @@ class Sensor {
   SceneObject& object;
   const SceneObject* carrier;
   bool trigger;
+  btDbvt& tree;
   Shape shape;
   std::vector<Volume> volumes;
+  /// Among the moving sensors, in this step.
+  size_t order = 0;
 };
 
 }  // namespace physics
