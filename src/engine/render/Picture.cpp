@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/core/Strings.h"
+#include "engine/platform/Xml.h"
 
 namespace render {
 namespace {
@@ -30,13 +31,23 @@ Picture FromSurface(SDL_Surface* loaded, const std::string& name) {
   return picture;
 }
 
-/// The library draws whatever part of an SVG file is there, and reports nothing.
-void RequireWholeSvg(const std::filesystem::path& file) {
+/// The library draws whatever part of an SVG file is there, and reports nothing. Answers the text.
+std::string RequireWholeSvg(const std::filesystem::path& file) {
   std::ostringstream text;
   text << std::ifstream(file).rdbuf();
   if (!Contains(text.view(), "</svg>")) {
     throw std::runtime_error(file.string() + ": the picture is cut short");
   }
+  return std::move(text).str();
+}
+
+/// A length in pixels that the element gives, or 0.
+int PixelLength(const XmlElement& element, const std::string& name) {
+  const auto found = element.attributes.find(name);
+  if (found == element.attributes.end()) return 0;
+  std::string_view text = Trim(found->second);
+  if (text.ends_with("px")) text.remove_suffix(2);
+  return static_cast<int>(ParseNumber<float>(text).value_or(0));
 }
 
 }  // namespace
@@ -47,6 +58,22 @@ Picture::Picture(int width, int height, Pixel fill)
 Picture Picture::Load(const std::filesystem::path& file) {
   if (file.extension() == ".svg") RequireWholeSvg(file);
   return FromSurface(IMG_Load(file.c_str()), file);
+}
+
+glm::ivec2 Picture::SvgSize(const std::filesystem::path& file) {
+  const std::string text = RequireWholeSvg(file);
+  glm::ivec2 size(0);
+  try {
+    if (const XmlElement* svg = XmlElement::Parse(text).LastChild("svg")) {
+      size = {PixelLength(*svg, "width"), PixelLength(*svg, "height")};
+    }
+  } catch (const std::exception&) {
+    // The library reads more than well-formed XML; it is asked below.
+  }
+  if (size.x > 0 && size.y > 0) return size;
+  // In other units, from the view box alone, or not XML: the library decides.
+  const Picture drawn = Load(file);
+  return {drawn.width, drawn.height};
 }
 
 Picture Picture::LoadSvg(const std::filesystem::path& file, int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Picture {
 
   /// A PNG, or an SVG at its own size. Alpha is not premultiplied.
   static Picture Load(const std::filesystem::path& file);
+  /// The size in pixels that an SVG file gives, found without drawing it where it can be.
+  static glm::ivec2 SvgSize(const std::filesystem::path& file);
   /// An SVG at the largest size within `width` by `height` that keeps its shape.
   static Picture LoadSvg(const std::filesystem::path& file, int width, int height);
   /// The bytes of a PNG that is embedded in `file`.

@@ -32,7 +32,13 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& name) {
 }
 
 Sprite::Sprite(std::string path) : file(std::move(path)) {
-  textures.push_back(MakeTexture(render::Picture::Load(file), !IsVector()));
+  // An SVG is drawn only at the sizes at which it is shown: at its own, a large one can take a
+  // good part of the launch.
+  if (IsVector()) {
+    size = render::Picture::SvgSize(file);
+    return;
+  }
+  textures.push_back(MakeTexture(render::Picture::Load(file), true));
   size = {textures[0]->Width(), textures[0]->Height()};
 }
 
