@@ -30,6 +30,16 @@ class RidersTest : public RaceTest {
     for (int bot : {1, 2, 3}) Stand(Bot(bot), 2 + bot, 0);
     RunSeconds(1);
   }
+
+  /// Puts the first bot beside the standing player, who swings at it twice.
+  void FellTheFirstBotBeside() {
+    Stand(Bot(1), 0, 1.4f);
+    RunFrames(3);
+    for (int swing = 0; swing < 2; ++swing) {
+      TapKey("Space");
+      RunSeconds(0.7);
+    }
+  }
 };
 
 TEST_F(RidersTest, AFallThrowsTheRiderAndHeRevivesAtTheLastWaypointPassed) {
@@ -129,12 +139,7 @@ TEST_F(RidersTest, EveryBotThatThePlayerFellsCountsOnce) {
   int kills = 0;
   Get<PlayerKillListener>("//Director").onPlayerKill.Subscribe([&] { ++kills; }).Keep();
 
-  Stand(Bot(1), 0, 1.4f);
-  RunFrames(3);
-  for (int swing = 0; swing < 2; ++swing) {
-    TapKey("Space");
-    RunSeconds(0.7);
-  }
+  FellTheFirstBotBeside();
   EXPECT_TRUE(Bot(1)._die);
   EXPECT_EQ(kills, 1);
 
@@ -151,12 +156,7 @@ TEST_F(RidersTest, EveryBotThatThePlayerFellsCountsOnce) {
 TEST_F(RidersTest, TheCountOfFelledBotsStopsAtTheLargestInt) {
   PlayerPrefsHelper::SetInt("AttackAchiev", INT_MAX);
   StartStandingRace();
-  Stand(Bot(1), 0, 1.4f);
-  RunFrames(3);
-  for (int swing = 0; swing < 2; ++swing) {
-    TapKey("Space");
-    RunSeconds(0.7);
-  }
+  FellTheFirstBotBeside();
   ASSERT_TRUE(Bot(1)._die);
   EXPECT_EQ(PlayerPrefsHelper::GetInt("AttackAchiev"), INT_MAX);
 }
