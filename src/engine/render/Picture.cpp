@@ -64,7 +64,8 @@ glm::ivec2 Picture::SvgSize(const std::filesystem::path& file) {
   const std::string text = RequireWholeSvg(file);
   glm::ivec2 size(0);
   try {
-    if (const XmlElement* svg = XmlElement::Parse(text).LastChild("svg")) {
+    const XmlElement document = XmlElement::Parse(text);
+    if (const XmlElement* svg = document.LastChild("svg")) {
       size = {PixelLength(*svg, "width"), PixelLength(*svg, "height")};
     }
   } catch (const std::exception&) {
