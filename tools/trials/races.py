@@ -9,10 +9,10 @@ from trials import player
 
 SHORT, LONG, UNIT = 2, 100, "races (at least 27 to weigh the memory)"
 ROUND = len(player.MODES) * player.TRACK_COUNT
-# MiB by which the heap in use over the last third of the races may exceed that over the middle
-# third. The first third is left out, since the heap fills over the first rounds (the plug-in
-# stand-ins, for one, keep their last 2000 calls for `plugin-calls`); from race to race the figure
-# wavers by up to 15 MiB.
+# MiB by which the heap in use over the last third of the races may exceed, on average, the most
+# that it held over the middle third. The first third is left out, since the heap fills over the
+# first rounds (the plug-in stand-ins, for one, keep their last 2000 calls for `plugin-calls`), and
+# a block of some 13 MiB that is then kept for good may come at any race.
 GROWTH = 2
 
 
@@ -41,6 +41,6 @@ def run(races, _):
     if races < 3 * ROUND:
         return outcome
     third = races // 3
-    middle, last = mean(heap[third:-third]), mean(heap[-third:])
+    middle, last = max(heap[third:-third]), mean(heap[-third:])
     player.require(last <= middle + GROWTH, f"the heap in use does not grow ({middle:.1f} MiB, then {last:.1f})")
-    return f"{outcome}; heap in use over the middle and the last third: {middle:.1f} and {last:.1f} MiB"
+    return f"{outcome}; heap in use: at most {middle:.1f} MiB over the middle third, {last:.1f} over the last"
