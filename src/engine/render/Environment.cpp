@@ -66,7 +66,8 @@ Color Environment::SkyAt(float elevation) const {
 
 Vertices Environment::BuildDome() const {
   Vertices vertices;
-  for (float elevation : {0.f, 3.f, 7.f, 11.f, 15.f, 21.f, 30.f, 43.f, 60.f, 90.f}) {
+  // Closed below the horizon, so that it covers every pixel that nothing else does.
+  for (float elevation : {-90.f, 0.f, 3.f, 7.f, 11.f, 15.f, 21.f, 30.f, 43.f, 60.f, 90.f}) {
     AddRing(vertices, kUp, 90 - elevation, SkyAt(elevation));
   }
   vertices.JoinRows(kRingSegments + 1);

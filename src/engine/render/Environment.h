@@ -13,7 +13,8 @@ class Environment final : public Rostered<Environment> {
  public:
   void Describe(Fields& field) override;
 
-  /// `radius` must lie within the camera's range; the sky is behind everything whatever it is.
+  /// `radius` must lie within the camera's range; the sky is behind everything whatever it is, and
+  /// covers the whole view.
   void SubmitSky(DrawList& list, float radius) const;
 
   Light light;

@@ -34,6 +34,12 @@ void Clear(const Color& color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// A software rasterizer takes longer to clear four samples a pixel than to draw the sky over them.
+void ClearDepth() {
+  ResetState();
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void Rehearse() {
   DrawList list(View::OfEverything(), {}, {});
   for (Drawable* drawable : Drawable::Running()) drawable->Submit(list);
@@ -49,7 +55,11 @@ void DrawScene(const Camera& camera) {
   if (environment) environment->SubmitSky(list, camera.farClip / 2);
   DebugLines::Submit(list);
 
-  Clear(environment ? environment->fog.color : camera.background);
+  if (environment) {
+    ClearDepth();
+  } else {
+    Clear(camera.background);
+  }
   list.Draw();
 }
 
