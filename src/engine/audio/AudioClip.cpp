@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <future>
+
 #include "engine/audio/Decoder.h"
 #include "engine/core/Log.h"
 #include "engine/scene/AssetFiles.h"
@@ -18,10 +20,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
 }
 
 std::vector<Asset<AudioClip>> AudioClip::LoadAll(const std::string& folder) {
+  const std::vector<std::string> names = Resources::Names(folder, kExtension);
+  // Reading the head of a file is most of the work, and it takes a while for each: read them all
+  // at once. The game reads the sound effects before its first frame.
+  std::vector<std::future<std::shared_ptr<AudioClip>>> read;
+  for (const std::string& name : names) read.push_back(std::async(std::launch::async, Load, name));
   std::vector<Asset<AudioClip>> clips;
-  for (const std::string& each : Resources::Names(folder, kExtension)) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     try {
-      clips.push_back(Asset<AudioClip>::Load(each));
+      std::shared_ptr<AudioClip> clip = read[i].get();
+      const auto keep = [&clip](const std::string&) -> std::shared_ptr<void> { return clip; };
+      clips.emplace_back(
+          std::static_pointer_cast<AudioClip>(Assets::Load(typeid(AudioClip), names[i], keep)),
+          names[i]);
     } catch (const DataError& error) {
       Log::Error(error.what());
     }

@@ -48,7 +48,7 @@ const Node& FindDataNode(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<void> Assets::Load(const std::type_info& type, const std::string& name,
-                                   Loader loader) {
+                                   const Loader& loader) {
   const std::pair<std::type_index, std::string> key(type, name);
   const auto found = Loaded().files.find(key);
   if (found != Loaded().files.end()) return found->second;

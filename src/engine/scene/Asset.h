@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -15,9 +16,10 @@ class DataAsset;
 /// The store behind Asset.
 namespace Assets {
 
-using Loader = std::shared_ptr<void> (*)(const std::string& name);
+using Loader = std::function<std::shared_ptr<void>(const std::string& name)>;
 
-std::shared_ptr<void> Load(const std::type_info& type, const std::string& name, Loader loader);
+std::shared_ptr<void> Load(const std::type_info& type, const std::string& name,
+                           const Loader& loader);
 std::shared_ptr<DataAsset> LoadData(const std::string& name);
 
 /// Makes the nameless data asset that a field holds in place.
