@@ -28,11 +28,7 @@ std::vector<Asset<AudioClip>> AudioClip::LoadAll(const std::string& folder) {
   std::vector<Asset<AudioClip>> clips;
   for (std::size_t i = 0; i < names.size(); ++i) {
     try {
-      std::shared_ptr<AudioClip> clip = read[i].get();
-      const auto keep = [&clip](const std::string&) -> std::shared_ptr<void> { return clip; };
-      clips.emplace_back(
-          std::static_pointer_cast<AudioClip>(Assets::Load(typeid(AudioClip), names[i], keep)),
-          names[i]);
+      clips.push_back(Asset<AudioClip>::Keep(names[i], read[i].get()));
     } catch (const DataError& error) {
       Log::Error(error.what());
     }

@@ -48,11 +48,15 @@ const Node& FindDataNode(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<void> Assets::Load(const std::type_info& type, const std::string& name,
-                                   const Loader& loader) {
-  const std::pair<std::type_index, std::string> key(type, name);
-  const auto found = Loaded().files.find(key);
+                                   Loader loader) {
+  const auto found = Loaded().files.find({type, name});
   if (found != Loaded().files.end()) return found->second;
-  return Loaded().files.emplace(key, loader(name)).first->second;
+  return Keep(type, name, loader(name));
+}
+
+std::shared_ptr<void> Assets::Keep(const std::type_info& type, const std::string& name,
+                                   std::shared_ptr<void> made) {
+  return Loaded().files.try_emplace({type, name}, std::move(made)).first->second;
 }
 
 std::shared_ptr<DataAsset> Assets::LoadData(const std::string& name) {

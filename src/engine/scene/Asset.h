@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -16,10 +15,12 @@ class DataAsset;
 /// The store behind Asset.
 namespace Assets {
 
-using Loader = std::function<std::shared_ptr<void>(const std::string& name)>;
+using Loader = std::shared_ptr<void> (*)(const std::string& name);
 
-std::shared_ptr<void> Load(const std::type_info& type, const std::string& name,
-                           const Loader& loader);
+std::shared_ptr<void> Load(const std::type_info& type, const std::string& name, Loader loader);
+/// The asset of that type and name if there is one already, else `made`, which is kept.
+std::shared_ptr<void> Keep(const std::type_info& type, const std::string& name,
+                           std::shared_ptr<void> made);
 std::shared_ptr<DataAsset> LoadData(const std::string& name);
 
 /// Makes the nameless data asset that a field holds in place.
@@ -79,6 +80,12 @@ class Asset {
       };
       return {std::static_pointer_cast<T>(Assets::Load(typeid(T), name, loader)), name};
     }
+  }
+
+  /// For an asset read beforehand, perhaps on another thread: the one of that name if there is one
+  /// already, else `made`.
+  static Asset Keep(const std::string& name, std::shared_ptr<T> made) {
+    return {std::static_pointer_cast<T>(Assets::Keep(typeid(T), name, std::move(made))), name};
   }
 
   /// All data assets of this type in a resource folder.
