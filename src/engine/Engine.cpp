@@ -61,7 +61,9 @@ Engine::Engine(const Options& options) {
   DescribeDevice(options);
   loop.Add<PlatformSystem>(options);
   Window::Configure(options.window);
-  if (options.window.visible) Window::Open();
+  // The window itself waits for the first frame that shows something; the first screen's layout
+  // needs the display's size and density before that.
+  if (options.window.visible) Window::Connect();
   loop.Add<render::RenderSystem>();
   loop.Add<input::InputSystem>();
   loop.Add<ui::UiSystem>();

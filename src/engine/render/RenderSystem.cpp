@@ -25,7 +25,7 @@ void RenderSystem::BeginFrame() {
 
 void RenderSystem::Draw() {
   DrawFrame();
-  Window::Present();
+  if (Window::IsOpen()) Window::Present();
 }
 
 void RunInWindow(FrameLoop& loop) {

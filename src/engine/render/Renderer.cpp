@@ -12,6 +12,7 @@
 
 namespace render {
 
+Event<bool&> onPrepareOverlay;
 Event<> onDrawOverlay;
 
 namespace {
@@ -66,9 +67,15 @@ void DrawScene(const Camera& camera) {
 }  // namespace
 
 void DrawFrame() {
+  bool overlay = false;
+  onPrepareOverlay.Raise(overlay);
+  Camera* camera = Camera::Newest();
+  // Opening the window loads the graphics driver, a good part of the launch; meanwhile, other
+  // threads draw the pictures that the first screen needs.
+  if (!camera && !overlay && !Window::IsOpen()) return;
   Window::Open();
   ResetState();
-  if (Camera* camera = Camera::Newest()) {
+  if (camera) {
     target.Begin();
     if (std::exchange(rehearsedCamera, camera) != camera) Rehearse();
     DrawScene(*camera);

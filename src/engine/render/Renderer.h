@@ -4,8 +4,13 @@
 
 namespace render {
 
-/// Draws the scene and then the overlay into the window, which it opens if need be.
+/// Draws the scene and then the overlay into the window, which it opens once there is something
+/// to show: a camera, or an overlay.
 void DrawFrame();
+
+/// Raised first, before anything is drawn and perhaps before the window exists: a subscriber works
+/// out its overlay, and sets the flag if it shows anything.
+extern Event<bool&> onPrepareOverlay;
 
 /// Raised once the scene is in the window's own, single-sampled buffer. The viewport is the whole
 /// window; depth test, culling, blending and scissor test are off, and may be left in any state.

@@ -16,6 +16,12 @@ Texture::Texture(std::function<Picture()> pictureSource, Sampling sampling)
   source = std::move(pictureSource);
 }
 
+Texture::Texture(std::shared_future<Picture> drawing, glm::ivec2 size, Sampling sampling)
+    : Texture([drawing = std::move(drawing)] { return drawing.get(); }, sampling) {
+  width = size.x;
+  height = size.y;
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
   const std::optional<std::string> svg = AssetFiles::Find("sprites/" + name + ".svg");
   const std::string file = svg ? *svg : AssetFiles::Require("sprites/" + name + ".png");
@@ -37,8 +43,8 @@ void Texture::Bind() {
 }
 
 void Texture::Upload(const Picture& picture) const {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, picture.pixels.data());
   if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ class Texture {
   /// Asks for its picture only when it is first bound, so that one which is never seen takes no
   /// memory. A failure is logged and leaves it white.
   Texture(std::function<Picture()> source, Sampling sampling);
+
+  /// For a picture of that size that another thread is drawing; it is waited for when the texture
+  /// is first bound.
+  Texture(std::shared_future<Picture> drawing, glm::ivec2 size, Sampling sampling);
 
   /// For Asset<Texture>: the PNG or SVG of that name under `sprites/`, fit for use on a mesh.
   static std::shared_ptr<Texture> Load(const std::string& name);

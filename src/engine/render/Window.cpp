@@ -41,6 +41,7 @@ void KeepFreedMemory() {
 }
 
 void StartVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
   if (!options.visible) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -66,15 +67,19 @@ void RequestFormat() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.msaa > 0 ? 0 : 24);
 }
 
-void Measure() {
+void MeasureDisplay(int display) {
   Device::Facts& device = Device::Current();
-  SDL_GL_GetDrawableSize(window, &device.screenWidth, &device.screenHeight);
-  const int display = SDL_GetWindowDisplayIndex(window);
   if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(display, &mode) == 0) {
     device.displayWidth = mode.w;
     device.displayHeight = mode.h;
   }
   if (float dpi = 0; SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0) device.dpi = dpi;
+}
+
+void Measure() {
+  Device::Facts& device = Device::Current();
+  SDL_GL_GetDrawableSize(window, &device.screenWidth, &device.screenHeight);
+  MeasureDisplay(SDL_GetWindowDisplayIndex(window));
 }
 
 void Notify(const SDL_WindowEvent& event) {
@@ -98,6 +103,11 @@ void Configure(const Options& newOptions) {
   Device::Facts& device = Device::Current();
   device.screenWidth = device.displayWidth = options.size.x;
   device.screenHeight = device.displayHeight = options.size.y;
+}
+
+void Connect() {
+  StartVideo();
+  if (options.visible) MeasureDisplay(0);
 }
 
 void Open() {
@@ -160,6 +170,7 @@ void Present() {
 }
 
 render::Picture Capture() {
+  Open();
   render::Picture picture(Size().x, Size().y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,

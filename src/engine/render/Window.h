@@ -25,7 +25,11 @@ struct Options {
 /// Sets what Open will create.
 void Configure(const Options& options);
 
-/// Creates the surface unless it exists; fails when there is no display or no usable driver.
+/// Reaches the display and reads its size and density, without creating anything to draw on;
+/// fails when there is no display.
+void Connect();
+/// Creates the surface unless it exists, connecting first if need be; fails when there is no
+/// display or no usable driver.
 void Open();
 bool IsOpen();
 bool IsMinimized();
@@ -45,7 +49,7 @@ extern Event<> onCloseRequest;
 /// Shows what has been drawn; without a visible window, waits until the drawing is finished.
 void Present();
 
-/// The last frame drawn; for a surface that is not visible.
+/// The last frame drawn, black before the first; for a surface that is not visible.
 render::Picture Capture();
 
 }  // namespace Window

@@ -30,6 +30,7 @@ class Painter {
   void Triangle(const Placement& placement, const Brush& brush, const Area& local,
                 const std::array<Vec2, 3>& corners);
 
+  bool IsEmpty() const { return batches.empty(); }
   void Flush();
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/AssetFiles.h"
@@ -15,10 +16,9 @@ constexpr float kLongestSide = 2048;
 constexpr float kLeastDetail = 0.95f;
 constexpr float kMostDetail = 1.25f;
 
-std::unique_ptr<render::Texture> MakeTexture(render::Picture picture, bool mipmaps) {
+std::unique_ptr<render::Texture> MakeTexture(render::Picture picture) {
   picture.PremultiplyAlpha();
-  return std::make_unique<render::Texture>(std::move(picture),
-                                           render::Sampling{.mipmaps = mipmaps});
+  return std::make_unique<render::Texture>(std::move(picture), render::Sampling{.mipmaps = true});
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Sprite::Sprite(std::string path) : file(std::move(path)) {
     size = render::Picture::SvgSize(file);
     return;
   }
-  textures.push_back(MakeTexture(render::Picture::Load(file), true));
+  textures.push_back(MakeTexture(render::Picture::Load(file)));
   size = {textures[0]->Width(), textures[0]->Height()};
 }
 
@@ -54,7 +54,16 @@ render::Texture& Sprite::TextureAt(float scale) {
   }
   // The picture keeps its shape and is rounded up, so the slack leaves it at a whole size.
   const glm::ivec2 pixels(glm::ceil(size * (std::round(needed) / longest) - 0.01f));
-  textures.push_back(MakeTexture(render::Picture::LoadSvg(file, pixels.x, pixels.y), false));
+  // Drawn on a thread of its own, and waited for when the texture is first bound: so the pictures
+  // of a screen are drawn side by side, and those of the first screen while the window opens.
+  std::shared_future<render::Picture> drawing =
+      std::async(std::launch::async, [file = file, pixels] {
+        render::Picture picture = render::Picture::LoadSvg(file, pixels.x, pixels.y);
+        picture.PremultiplyAlpha();
+        return picture;
+      });
+  textures.push_back(
+      std::make_unique<render::Texture>(std::move(drawing), pixels, render::Sampling{}));
   return *textures.back();
 }
 

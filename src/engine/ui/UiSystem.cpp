@@ -7,7 +7,9 @@
 
 namespace ui {
 
-UiSystem::UiSystem() : overlay(render::onDrawOverlay.Subscribe([this] { DrawCanvases(); })) {}
+UiSystem::UiSystem()
+    : preparing(render::onPrepareOverlay.Subscribe([this](bool& shown) { PaintCanvases(shown); })),
+      overlay(render::onDrawOverlay.Subscribe([this] { painter.Flush(); })) {}
 
 void UiSystem::BeginFrame() {
   router.Route(std::exchange(drawn, false));
@@ -19,14 +21,14 @@ void UiSystem::Animate() {
   AdvanceTweens();
 }
 
-void UiSystem::DrawCanvases() {
+void UiSystem::PaintCanvases(bool& shown) {
   drawn = true;
   WalkCanvases([this](const SceneObject& object, Placement& placement) {
     ForEachEnabled<Element>(object, [&](Element& element) { element.Dress(placement); });
     ForEachEnabled<Element>(
         object, [&](Element& element) { Log::Guard([&] { element.Draw(painter, placement); }); });
   });
-  painter.Flush();
+  shown = shown || !painter.IsEmpty();
 }
 
 }  // namespace ui

@@ -16,10 +16,12 @@ class UiSystem final : public System {
   void Animate() override;
 
  private:
-  void DrawCanvases();
+  /// Lays out and paints the canvases into the painter, which draws them later.
+  void PaintCanvases(bool& shown);
 
   PointerRouter router;
   Painter painter;
+  Subscription preparing;
   Subscription overlay;
   bool drawn = false;
 };

@@ -44,6 +44,14 @@ TEST_F(DrawingTest, AnUndrawnRunOpensNoWindow) {
   EXPECT_FALSE(Window::IsOpen());
 }
 
+TEST_F(DrawingTest, TheWindowWaitsForAFrameThatShowsSomething) {
+  LoadScene("- {name: A, model: square, position: [0, 0, 5]}");
+  engine->loop.Draw();
+  EXPECT_FALSE(Window::IsOpen()) << "no camera and no canvas";
+  Show("- {name: A, model: square, position: [0, 0, 5]}");
+  EXPECT_EQ(Seen({0, 0, 5}), kPlain);
+}
+
 TEST_F(DrawingTest, OverridesAndMaterialsChangeOneRendererOnly) {
   assets.Write("data/paints.yaml",
                "green: {Material: {color: '#00FF00', unlit: true, colorProperty: _Trim}}");
