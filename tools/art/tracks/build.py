@@ -19,7 +19,7 @@ from .props import race
 from .road import LIGHT_MAP_RANGE, Road, collision_mesh
 
 TRACKS = ("alpine", "coast", "canyon")
-LIGHT_MAP_SIZE = (128, 8192)  # across the road, and along it
+LIGHT_MAP_SIZE = (128, 4096)  # across the road, and along it
 RAIL_DISTANCE = 380
 PAINT_DISTANCE = 220
 BAKED = gltf.Material("Baked", unlit=True)
