@@ -34,10 +34,13 @@ SDL_GLContext context = nullptr;
 }
 
 /// A software rasterizer allocates megabytes per frame. Handing them back to the system each time
-/// doubles the cost of drawing.
+/// doubles the cost of drawing. The threads that draw pictures and read sounds would each keep the
+/// memory they freed in an arena of their own, out of the main thread's reach: about 10 MiB of a
+/// race.
 void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 void StartVideo() {
@@ -99,6 +102,7 @@ void ShowIcon() {
 }  // namespace
 
 void Configure(const Options& newOptions) {
+  KeepFreedMemory();
   options = newOptions;
   Device::Facts& device = Device::Current();
   device.screenWidth = device.displayWidth = options.size.x;
@@ -112,7 +116,6 @@ void Connect() {
 
 void Open() {
   if (IsOpen()) return;
-  KeepFreedMemory();
   StartVideo();
   RequestFormat();
   window =
