@@ -67,12 +67,16 @@ void DrawScene(const Camera& camera) {
 }  // namespace
 
 void DrawFrame() {
-  bool overlay = false;
-  onPrepareOverlay.Raise(overlay);
   Camera* camera = Camera::Newest();
-  // Opening the window loads the graphics driver, a good part of the launch; meanwhile, other
-  // threads draw the pictures that the first screen needs.
-  if (!camera && !overlay && !Window::IsOpen()) return;
+  bool overlay = false;
+  // Opening the window loads the graphics driver, a good part of the launch, so the first screen's
+  // overlay is worked out before it: other threads draw that screen's pictures meanwhile. Later
+  // frames work it out while the rasterizer's threads draw the scene.
+  const bool opening = !Window::IsOpen();
+  if (opening) {
+    onPrepareOverlay.Raise(overlay);
+    if (!camera && !overlay) return;
+  }
   Window::Open();
   ResetState();
   if (camera) {
@@ -84,6 +88,7 @@ void DrawFrame() {
     Clear({0, 0, 0});
   }
   ResetState();
+  if (!opening) onPrepareOverlay.Raise(overlay);
   onDrawOverlay.Raise();
 }
 

@@ -8,8 +8,8 @@ namespace render {
 /// to show: a camera, or an overlay.
 void DrawFrame();
 
-/// Raised first, before anything is drawn and perhaps before the window exists: a subscriber works
-/// out its overlay, and sets the flag if it shows anything.
+/// Raised before onDrawOverlay, and before the scene while the window does not exist yet: a
+/// subscriber works out its overlay without drawing, and sets the flag if it shows anything.
 extern Event<bool&> onPrepareOverlay;
 
 /// Raised once the scene is in the window's own, single-sampled buffer. The viewport is the whole
