@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include <cstdlib>
 
 #include "config/prefs/PlayerPrefsHelper.h"
@@ -8,11 +10,14 @@
 // The address sanitizer has its own operator new.
 #ifndef __SANITIZE_ADDRESS__
 namespace {
-thread_local int allocations = 0;
-}
+// Only the test's own thread counts. Not a thread_local: mold 1.10 lays thread-local storage out
+// where the loader cannot protect it in some binaries, which then do not start.
+const pthread_t testThread = pthread_self();
+int allocations = 0;
+}  // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
+  if (pthread_equal(pthread_self(), testThread)) ++allocations;
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }
