@@ -39,13 +39,18 @@ bool IsMirrored(const DrawItem& item) {
 
 std::span<const unsigned> VisibleIndices(const DrawItem& item, const View& view) {
   static TriangleSieve sieve;
-  if (item.stage != Stage::Solid || !item.jointRows.empty()) return item.geometry->Indices();
+  if (item.stage != Stage::Solid) return item.geometry->Indices();
   // No two samples of a pixel share a column or a row.
   const int samples = Window::Msaa() > 0 ? std::max(Window::Msaa(), 4) : 1;
+  const Vec2 grid = Window::Size() * samples;
   const bool mirrored = IsMirrored(item);
   const bool both = item.surface->doubleSided;
-  return sieve.Sift(*item.geometry, view.worldToClip * item.transform, Window::Size() * samples,
-                    {.clockwise = both || !mirrored, .counterClockwise = both || mirrored});
+  const TriangleSieve::Fronts fronts{.clockwise = both || !mirrored,
+                                     .counterClockwise = both || mirrored};
+  if (!item.jointRows.empty()) {
+    return sieve.Sift(*item.geometry, item.jointRows, view.worldToClip, grid, fronts);
+  }
+  return sieve.Sift(*item.geometry, view.worldToClip * item.transform, grid, fronts);
 }
 
 void SetState(const DrawItem& item) {
@@ -104,7 +109,14 @@ bool View::Sees(const Bounds& bounds, float maxDistance) const {
 void DrawList::Draw() {
   std::ranges::stable_sort(items, {}, Rank);
   std::size_t unflushed = 0;
+  bool solid = true;
   for (const DrawItem& item : items) {
+    // The rasterizer's threads fill in the last solids while this one works on the rest, and the
+    // whole scene while the overlay is laid out.
+    if (std::exchange(solid, item.stage == Stage::Solid) && !solid) {
+      glFlush();
+      unflushed = 0;
+    }
     const std::span<const unsigned> indices = VisibleIndices(item, view);
     if (!indices.empty()) Draw(item, indices);
     unflushed += indices.size() / 3;
@@ -112,6 +124,7 @@ void DrawList::Draw() {
     glFlush();
     unflushed = 0;
   }
+  glFlush();
 }
 
 void DrawList::Rehearse() {

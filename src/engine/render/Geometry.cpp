@@ -90,6 +90,8 @@ void Geometry::Upload() const {
   fields.Add(5, 4, UnitByte, vertices.weights);
   buffer = fields.Upload(vertices.positions.size());
   vertices = {.positions = std::move(vertices.positions),
+              .joints = std::move(vertices.joints),
+              .weights = std::move(vertices.weights),
               .indices = std::move(vertices.indices),
               .shape = vertices.shape};
 }

@@ -60,6 +60,8 @@ class Geometry {
 
   const std::vector<Vec3>& Positions() const { return vertices.positions; }
   const std::vector<unsigned>& Indices() const { return vertices.indices; }
+  const std::vector<Vertices::Quad>& Joints() const { return vertices.joints; }
+  const std::vector<Vertices::Quad>& Weights() const { return vertices.weights; }
 
   /// Draws some or all of its shapes with the current program.
   void Draw(std::span<const unsigned> indices) const;
@@ -67,7 +69,7 @@ class Geometry {
  private:
   void Upload() const;
 
-  /// Only the positions and indices outlast the upload.
+  /// Only the positions, indices, joints and weights outlast the upload.
   mutable Vertices vertices;
   mutable std::optional<VertexBuffer> buffer;
 };

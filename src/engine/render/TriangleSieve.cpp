@@ -44,7 +44,40 @@ void TriangleSieve::Project(std::span<const Vec3> positions, const Mat4& toClip,
 std::span<const unsigned> TriangleSieve::Sift(const Geometry& geometry, const Mat4& toClip,
                                               const Vec2& grid, Fronts fronts) {
   Project(geometry.Positions(), toClip, grid);
-  const std::span<const unsigned> indices = geometry.Indices();
+  return Pick(geometry.Indices(), fronts);
+}
+
+std::span<const unsigned> TriangleSieve::Sift(const Geometry& geometry,
+                                              std::span<const Vec4> jointRows,
+                                              const Mat4& worldToClip, const Vec2& grid,
+                                              Fronts fronts) {
+  // As the skinning shader poses it, which reads a joint that the skin lacks as nothing.
+  const std::span<const Vec3> positions = geometry.Positions();
+  const std::span<const Vertices::Quad> joints = geometry.Joints();
+  const std::span<const Vertices::Quad> weights = geometry.Weights();
+  if (joints.size() != positions.size() || weights.size() != positions.size()) {
+    return geometry.Indices();  // Posed some other way.
+  }
+  Vec3* next = Room(posed, positions.size());
+  for (std::size_t vertex = 0; vertex < positions.size(); ++vertex) {
+    const Vec4 at(positions[vertex], 1);
+    Vec3 sum{0};
+    float total = 0;
+    for (int i = 0; i < 4; ++i) {
+      const float weight = weights[vertex][i];
+      const std::size_t row = 3 * std::size_t{joints[vertex][i]};
+      total += weight;
+      if (row >= jointRows.size()) continue;
+      sum += weight * Vec3(glm::dot(jointRows[row], at), glm::dot(jointRows[row + 1], at),
+                           glm::dot(jointRows[row + 2], at));
+    }
+    *next++ = sum / total;
+  }
+  Project(std::span(posed).first(positions.size()), worldToClip, grid);
+  return Pick(geometry.Indices(), fronts);
+}
+
+std::span<const unsigned> TriangleSieve::Pick(std::span<const unsigned> indices, Fronts fronts) {
   unsigned* next = Room(kept, indices.size());
   clipped.clear();
   for (std::size_t i = 0; i < indices.size(); i += 3) {

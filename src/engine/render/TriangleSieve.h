@@ -21,6 +21,10 @@ class TriangleSieve {
   /// of samples; those that need clipping come last. They last until the next call.
   std::span<const unsigned> Sift(const Geometry& geometry, const Mat4& toClip, const Vec2& grid,
                                  Fronts fronts);
+  /// The same for a skinned mesh, posed by `jointRows` (three matrix rows for each joint); all
+  /// of a mesh that has no joints.
+  std::span<const unsigned> Sift(const Geometry& geometry, std::span<const Vec4> jointRows,
+                                 const Mat4& worldToClip, const Vec2& grid, Fronts fronts);
 
  private:
   struct Corner {
@@ -31,7 +35,9 @@ class TriangleSieve {
   };
 
   void Project(std::span<const Vec3> positions, const Mat4& toClip, const Vec2& grid);
+  std::span<const unsigned> Pick(std::span<const unsigned> indices, Fronts fronts);
 
+  std::vector<Vec3> posed;
   std::vector<Corner> corners;
   std::vector<unsigned> kept;
   std::vector<unsigned> clipped;
