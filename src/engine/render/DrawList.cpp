@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/render/SiftAhead.h"
 #include "engine/render/SurfaceShader.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TriangleSieve.h"
 #include "engine/render/Window.h"
 
 namespace render {
@@ -31,26 +31,6 @@ ShaderFeatures FeaturesOf(const DrawItem& item) {
           .skinned = !item.jointRows.empty(),
           .textured = item.surface->texture != nullptr,
           .masked = item.surface->alpha == Alpha::Mask};
-}
-
-bool IsMirrored(const DrawItem& item) {
-  return glm::determinant(glm::mat3(item.transform)) < 0;
-}
-
-std::span<const unsigned> VisibleIndices(const DrawItem& item, const View& view) {
-  static TriangleSieve sieve;
-  if (item.stage != Stage::Solid) return item.geometry->Indices();
-  // No two samples of a pixel share a column or a row.
-  const int samples = Window::Msaa() > 0 ? std::max(Window::Msaa(), 4) : 1;
-  const Vec2 grid = Window::Size() * samples;
-  const bool mirrored = IsMirrored(item);
-  const bool both = item.surface->doubleSided;
-  const TriangleSieve::Fronts fronts{.clockwise = both || !mirrored,
-                                     .counterClockwise = both || mirrored};
-  if (!item.jointRows.empty()) {
-    return sieve.Sift(*item.geometry, item.jointRows, view.worldToClip, grid, fronts);
-  }
-  return sieve.Sift(*item.geometry, view.worldToClip * item.transform, grid, fronts);
 }
 
 void SetState(const DrawItem& item) {
@@ -90,6 +70,10 @@ void SetItem(Program& shader, const DrawItem& item, const Fog& fog) {
 
 }  // namespace
 
+bool IsMirrored(const DrawItem& item) {
+  return glm::determinant(glm::mat3(item.transform)) < 0;
+}
+
 View::View(const Vec3& eye, const Mat4& worldToClip) : eye(eye), worldToClip(worldToClip) {
   const Mat4 rows = glm::transpose(worldToClip);
   planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
@@ -107,17 +91,24 @@ bool View::Sees(const Bounds& bounds, float maxDistance) const {
 }
 
 void DrawList::Draw() {
+  static SiftAhead sifting;
   std::ranges::stable_sort(items, {}, Rank);
+  sifting.Start(items, view);
+  // The sifting thread reads the items until it is through them.
+  struct Finish {
+    ~Finish() { sifting.Finish(); }
+  } finish;
   std::size_t unflushed = 0;
   bool solid = true;
-  for (const DrawItem& item : items) {
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
     // The rasterizer's threads fill in the last solids while this one works on the rest, and the
     // whole scene while the overlay is laid out.
     if (std::exchange(solid, item.stage == Stage::Solid) && !solid) {
       glFlush();
       unflushed = 0;
     }
-    const std::span<const unsigned> indices = VisibleIndices(item, view);
+    const std::span<const unsigned> indices = sifting.Await(index);
     if (!indices.empty()) Draw(item, indices);
     unflushed += indices.size() / 3;
     if (unflushed < kTrianglesPerFlush) continue;

@@ -44,6 +44,9 @@ struct DrawItem {
   float distance = 0;
 };
 
+/// Whether its transform turns it inside out.
+bool IsMirrored(const DrawItem& item);
+
 /// What is to be drawn in one frame.
 class DrawList {
  public:

@@ -89,11 +89,10 @@ void Geometry::Upload() const {
   fields.Add(4, 4, Byte, vertices.joints);
   fields.Add(5, 4, UnitByte, vertices.weights);
   buffer = fields.Upload(vertices.positions.size());
-  vertices = {.positions = std::move(vertices.positions),
-              .joints = std::move(vertices.joints),
-              .weights = std::move(vertices.weights),
-              .indices = std::move(vertices.indices),
-              .shape = vertices.shape};
+  // Another thread may be sifting the rest meanwhile.
+  vertices.colors = {};
+  vertices.normals = {};
+  vertices.uvs = {};
 }
 
 }  // namespace render
