@@ -1,0 +1,226 @@
+// Draws a plain scene as fast as the rasterizer can, to show what a machine gives before any game
+// runs on it: rolling ground of the given number of triangles filling the view, lit, fogged and
+// coloured per vertex, drawn as the game draws (in pieces, flushed every 9000 triangles, each frame
+// finished before the next), into a multisampled buffer that is then resolved. Prints the median
+// frame time in milliseconds.
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kTrianglesPerDraw = 1000;
+constexpr int kTrianglesPerFlush = 9000;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec3 normal;
+uniform mat4 worldToClip;
+out vec4 paint;
+void main() {
+  gl_Position = worldToClip * vec4(position, 1);
+  float sun = max(dot(normal, normalize(vec3(0.3, 1, 0.2))), 0.0);
+  float fog = clamp((length(position - vec3(0, 3, 0)) - 20.0) / 200.0, 0.0, 1.0);
+  paint = vec4(mix(color.rgb * (0.4 + 0.6 * sun), vec3(0.7, 0.8, 0.9), fog), 1);
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+in vec4 paint;
+out vec4 pixel;
+void main() { pixel = paint; })";
+
+struct Vertex {
+  std::array<float, 3> position;
+  std::array<std::uint8_t, 4> color;
+  std::array<float, 3> normal;
+};
+
+const void* Offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void Require(bool condition, const char* what) {
+  if (!condition) throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+GLuint Compile(GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) throw std::runtime_error("a shader does not compile");
+  return shader;
+}
+
+/// Faces of their own, three corners each, as the game's models have them.
+std::vector<Vertex> Ground(int triangles) {
+  const int cells = std::max(1, static_cast<int>(std::sqrt(triangles / 2.0)));
+  const auto corner = [cells](int i, int j) {
+    const float x = (static_cast<float>(i) / cells - 0.5f) * 150;
+    const float z = static_cast<float>(j) / cells * 135 + 1;
+    return std::array{x, std::sin(x * 0.1f) * std::cos(z * 0.07f) * 3 - 2, -z};
+  };
+  std::vector<Vertex> vertices;
+  for (int i = 0; i < cells; ++i) {
+    for (int j = 0; j < cells; ++j) {
+      const std::array a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
+                       d = corner(i, j + 1);
+      const std::array<std::uint8_t, 4> color{static_cast<std::uint8_t>(80 + i * 7 % 60),
+                                              static_cast<std::uint8_t>(140 + j * 5 % 60), 60, 255};
+      for (const auto& point : {a, b, c, a, c, d}) vertices.push_back({point, color, {0, 1, 0}});
+    }
+  }
+  return vertices;
+}
+
+/// From 3 m above the ground, looking along it and a little down.
+std::array<float, 16> WorldToClip() {
+  const float focal = 1 / std::tan(0.5f * 60 * 3.14159265f / 180);
+  const float near = 0.3f, far = 5000, aspect = static_cast<float>(kWidth) / kHeight;
+  const std::array<float, 16> projection{focal / aspect,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         focal,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         (far + near) / (near - far),
+                                         -1,
+                                         0,
+                                         0,
+                                         2 * far * near / (near - far),
+                                         0};
+  const float c = std::cos(0.17f), s = std::sin(0.17f);
+  const std::array<float, 16> view{1, 0, 0, 0, 0, c, -s, 0, 0, s, c, 0, 0, -3 * c, 3 * s, 1};
+  std::array<float, 16> product{};
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      for (int k = 0; k < 4; ++k) {
+        product[column * 4 + row] += projection[k * 4 + row] * view[column * 4 + k];
+      }
+    }
+  }
+  return product;
+}
+
+double MedianFrameMs(int triangles, int msaa, int frames) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  Require(SDL_Init(SDL_INIT_VIDEO) == 0, "Cannot start video");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, msaa > 0 ? 0 : 24);
+  SDL_Window* window =
+      SDL_CreateWindow("floor", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  Require(window != nullptr, "Cannot open a window");
+  Require(SDL_GL_CreateContext(window) != nullptr, "Cannot make a context");
+
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertexShader));
+  glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragmentShader));
+  glLinkProgram(program);
+  glUseProgram(program);
+  const std::array<float, 16> worldToClip = WorldToClip();
+  glUniformMatrix4fv(glGetUniformLocation(program, "worldToClip"), 1, GL_FALSE, worldToClip.data());
+
+  const std::vector<Vertex> vertices = Ground(triangles);
+  GLuint array = 0, buffer = 0;
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+               vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        Offset(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        Offset(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
+
+  GLuint samples = 0;
+  if (msaa > 0) {
+    GLuint color = 0, depth = 0;
+    glGenFramebuffers(1, &samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples);
+    for (auto [renderbuffer, format, attachment] :
+         {std::tuple{&color, GL_RGB8, GL_COLOR_ATTACHMENT0},
+          std::tuple{&depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+      glGenRenderbuffers(1, renderbuffer);
+      glBindRenderbuffer(GL_RENDERBUFFER, *renderbuffer);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, msaa, static_cast<GLenum>(format), kWidth,
+                                       kHeight);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, static_cast<GLenum>(attachment), GL_RENDERBUFFER,
+                                *renderbuffer);
+    }
+  }
+  glEnable(GL_DEPTH_TEST);
+  glClearColor(0.5f, 0.7f, 0.9f, 1);
+
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> times;
+  const int drawn = static_cast<int>(vertices.size()) / 3;
+  for (int frame = 0; frame < frames; ++frame) {
+    const Clock::time_point start = Clock::now();
+    glBindFramebuffer(GL_FRAMEBUFFER, samples);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int first = 0; first < drawn; first += kTrianglesPerDraw) {
+      glDrawArrays(GL_TRIANGLES, 3 * first, 3 * std::min(kTrianglesPerDraw, drawn - first));
+      if ((first + kTrianglesPerDraw) % kTrianglesPerFlush == 0) glFlush();
+    }
+    if (msaa > 0) {
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    glFinish();
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  // The first frames compile shaders.
+  times.erase(times.begin(), times.begin() + std::min<std::ptrdiff_t>(10, std::ssize(times) / 2));
+  std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    CLI::App app(
+        "Draws a plain scene as fast as the rasterizer can, and prints the median frame "
+        "in milliseconds");
+    int triangles = 30'000;
+    int msaa = 0;
+    int frames = 200;
+    app.add_option("--triangles", triangles, "Triangles in view (30000)")
+        ->check(CLI::Range(0, 1 << 22));
+    app.add_option("--msaa", msaa, "Samples per pixel (0)")->check(CLI::Range(0, 16));
+    app.add_option("--frames", frames, "Frames to time (200)")->check(CLI::Range(20, 100'000));
+    CLI11_PARSE(app, argc, argv);
+    std::printf("%.2f\n", MedianFrameMs(triangles, msaa, frames));
+    return 0;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 1;
+  }
+}
