@@ -35,7 +35,13 @@ void SiftAhead::Start(std::span<const DrawItem> newItems, const View& view) {
     items = newItems;
     worldToClip = view.worldToClip;
     grid = Window::Size() * samples;
-    if (kept.size() < items.size()) kept.resize(items.size());
+    // Room for all, so that what the other thread has written stays where it is.
+    std::size_t room = 0;
+    for (const DrawItem& item : items) {
+      if (item.stage == Stage::Solid) room += item.geometry->Indices().size();
+    }
+    if (kept.size() < room) kept.resize(room);
+    visible.resize(items.size());
     sifted = 0;
     ++round;
   }
@@ -44,9 +50,7 @@ void SiftAhead::Start(std::span<const DrawItem> newItems, const View& view) {
 
 std::span<const unsigned> SiftAhead::Await(std::size_t item) {
   WaitFor(item + 1);
-  const DrawItem& drawn = items[item];
-  if (drawn.stage != Stage::Solid) return drawn.geometry->Indices();
-  return kept[item];
+  return visible[item];
 }
 
 void SiftAhead::Finish() {
@@ -75,10 +79,14 @@ void SiftAhead::Work(const std::stop_token& stop) {
       samples = grid;
     }
     // Once the last is counted, the next round may begin: nothing shared is touched after it.
+    unsigned* next = kept.data();
     for (std::size_t item = 0; item < due.size(); ++item) {
       if (due[item].stage == Stage::Solid) {
-        const std::span<const unsigned> visible = VisibleIndices(sieve, due[item], toClip, samples);
-        kept[item].assign(visible.begin(), visible.end());
+        const std::span<const unsigned> indices = VisibleIndices(sieve, due[item], toClip, samples);
+        visible[item] = {next, indices.size()};
+        next = std::ranges::copy(indices, next).out;
+      } else {
+        visible[item] = due[item].geometry->Indices();
       }
       sifted = item + 1;
       sifted.notify_one();

@@ -34,7 +34,9 @@ class SiftAhead {
   std::span<const DrawItem> items;
   Mat4 worldToClip{1};
   Vec2 grid{0};
-  std::vector<std::vector<unsigned>> kept;
+  /// The visible indices of all items one after another, and where each item's lie.
+  std::vector<unsigned> kept;
+  std::vector<std::span<const unsigned>> visible;
   /// How many items, in order, have been sifted.
   std::atomic<std::size_t> sifted = 0;
   std::mutex mutex;
