@@ -269,6 +269,14 @@ class Importer {
       node.drawDistance = static_cast<float>(distance.GetNumberAsDouble());
     }
     if (node.name.empty()) node.name = "Node" + std::to_string(model.nodes.size());
+    if (node.mesh != Model::kNone && node.skin != Model::kNone) {
+      const std::size_t joints = model.skins[node.skin].joints.size();
+      for (const Model::Piece& piece : model.meshes[node.mesh].pieces) {
+        Require(std::ranges::all_of(piece.geometry.Joints(),
+                                    [&](auto four) { return std::ranges::max(four) < joints; }),
+                "a vertex names a joint that its skin lacks");
+      }
+    }
     return node;
   }
 

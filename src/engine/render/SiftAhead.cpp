@@ -30,18 +30,18 @@ void SiftAhead::Start(std::span<const DrawItem> newItems, const View& view) {
   Finish();
   // No two samples of a pixel share a column or a row.
   const int samples = Window::Msaa() > 0 ? std::max(Window::Msaa(), 4) : 1;
+  // Room for all, so that what the other thread has written stays where it is.
+  std::size_t room = 0;
+  for (const DrawItem& item : newItems) {
+    if (item.stage == Stage::Solid) room += item.geometry->Indices().size();
+  }
   {
     const std::scoped_lock lock(mutex);
+    if (kept.size() < room) kept.resize(room);
+    visible.resize(newItems.size());
     items = newItems;
     worldToClip = view.worldToClip;
     grid = Window::Size() * samples;
-    // Room for all, so that what the other thread has written stays where it is.
-    std::size_t room = 0;
-    for (const DrawItem& item : items) {
-      if (item.stage == Stage::Solid) room += item.geometry->Indices().size();
-    }
-    if (kept.size() < room) kept.resize(room);
-    visible.resize(items.size());
     sifted = 0;
     ++round;
   }

@@ -15,7 +15,7 @@ namespace render {
 
 /// Picks out the triangles of a frame's solid items that can show, on a thread of its own that
 /// keeps ahead of the one that draws them: on a software rasterizer, the drawing thread is what
-/// limits a frame.
+/// limits a frame. Running out of memory on that thread ends the game.
 class SiftAhead {
  public:
   SiftAhead();

@@ -51,7 +51,8 @@ std::span<const unsigned> TriangleSieve::Sift(const Geometry& geometry,
                                               std::span<const Vec4> jointRows,
                                               const Mat4& worldToClip, const Vec2& grid,
                                               Fronts fronts) {
-  // As the skinning shader poses it, which reads a joint that the skin lacks as nothing.
+  // As the skinning shader poses it. Models name only joints that their skins have; a joint beyond
+  // the rows counts as nothing here.
   const std::span<const Vec3> positions = geometry.Positions();
   const std::span<const Vertices::Quad> joints = geometry.Joints();
   const std::span<const Vertices::Quad> weights = geometry.Weights();
@@ -67,7 +68,7 @@ std::span<const unsigned> TriangleSieve::Sift(const Geometry& geometry,
       const float weight = weights[vertex][i];
       const std::size_t row = 3 * std::size_t{joints[vertex][i]};
       total += weight;
-      if (row >= jointRows.size()) continue;
+      if (row + 3 > jointRows.size()) continue;
       sum += weight * Vec3(glm::dot(jointRows[row], at), glm::dot(jointRows[row + 1], at),
                            glm::dot(jointRows[row + 2], at));
     }

@@ -66,6 +66,18 @@ TEST_F(ModelTest, ADamagedFileIsAnErrorThatNamesIt) {
     EXPECT_THAT([&] { Import(damaged.Encode()); }, namesTheFile) << place;
   }
 
+  GlbFile skinned = file;
+  Json& attributes = skinned.json["meshes"][0]["primitives"][0]["attributes"];
+  attributes["JOINTS_0"] = skinned.Bytes("VEC4", std::vector<std::uint8_t>(16, 1));
+  attributes["WEIGHTS_0"] = skinned.Floats("VEC4", std::vector<float>(16, 0.25f));
+  skinned.json["skins"] = {
+      {{"joints", {0}},
+       {"inverseBindMatrices",
+        skinned.Floats("MAT4", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1})}}};
+  skinned.json["nodes"][1]["skin"] = 0;
+  EXPECT_THAT([&] { Import(skinned.Encode()); },
+              ThrowsMessage<std::exception>(HasSubstr("a joint that its skin lacks")));
+
   const std::string whole = file.Encode();
   for (std::size_t size = 0; size < whole.size(); size += 7) {
     EXPECT_THAT([&] { Import(whole.substr(0, size)); }, namesTheFile) << size << " bytes";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -14,24 +15,35 @@ namespace {
 const Mat4 kWorldToClip = glm::perspective(glm::radians(60.f), 16.f / 9, 0.3f, 100.f) *
                           glm::lookAt(Vec3(0, 0, 10), Vec3(0, 0, 0), Vec3(0, 1, 0));
 
-/// One triangle at the origin, whose front a camera on +z sees; all on one joint if skinned.
-Geometry Triangle(std::optional<std::uint8_t> joint = {}) {
+struct Influence {
+  Vertices::Quad joints;
+  Vertices::Quad weights;
+};
+
+/// One triangle at the origin, whose front a camera on +z sees; on the same joints at each corner
+/// if skinned.
+Geometry Triangle(std::optional<Influence> skin = {}) {
   Vertices vertices;
   for (const Vec3& corner : {Vec3(-1, -1, 0), Vec3(0, 1, 0), Vec3(1, -1, 0)}) {
     vertices.Add(corner, kWhite);
-    if (!joint) continue;
-    vertices.joints.push_back({*joint, 0, 0, 0});
-    vertices.weights.push_back({255, 0, 0, 0});
+    if (!skin) continue;
+    vertices.joints.push_back(skin->joints);
+    vertices.weights.push_back(skin->weights);
   }
   vertices.indices = {0, 1, 2};
   return Geometry(std::move(vertices));
 }
 
-/// The rows of a joint that turns by `degrees` about the vertical, then moves by `offset`.
-std::vector<Vec4> Joint(const Vec3& offset, float degrees = 0) {
-  const Mat4 pose = glm::rotate(glm::translate(Mat4{1}, offset), glm::radians(degrees), {0, 1, 0});
-  const Mat4 rows = glm::transpose(pose);
-  return {rows[0], rows[1], rows[2]};
+/// The rows of joints that each turn by `degrees` about the vertical, then move by an offset.
+std::vector<Vec4> Joints(std::initializer_list<Vec3> offsets, float degrees = 0) {
+  std::vector<Vec4> rows;
+  for (const Vec3& offset : offsets) {
+    const Mat4 pose =
+        glm::rotate(glm::translate(Mat4{1}, offset), glm::radians(degrees), {0, 1, 0});
+    const Mat4 transposed = glm::transpose(pose);
+    rows.insert(rows.end(), {transposed[0], transposed[1], transposed[2]});
+  }
+  return rows;
 }
 
 TEST(TriangleSieveTest, ASkinIsSiftedWhereItsJointsPoseIt) {
@@ -39,20 +51,25 @@ TEST(TriangleSieveTest, ASkinIsSiftedWhereItsJointsPoseIt) {
   struct Case {
     const char* pose;
     std::vector<Vec4> rows;
-    std::uint8_t joint;
+    Influence skin;
     std::size_t kept;
   };
+  const Influence whole{{0, 0, 0, 0}, {255, 0, 0, 0}};
   const std::vector<Case> cases = {
-      {"at rest", Joint({0, 0, 0}), 0, 3},
-      {"moved aside out of view", Joint({30, 0, 0}), 0, 0},
-      {"moved behind the camera", Joint({0, 0, 20}), 0, 0},
-      {"turned away", Joint({0, 0, 0}, 180), 0, 0},
-      {"moved far off, so that it covers no sample", Joint({0, 0, -5000}), 0, 0},
-      {"on a joint that the skin lacks", Joint({0, 0, 0}), 7, 0},
+      {"at rest", Joints({{0, 0, 0}}), whole, 3},
+      {"moved aside out of view", Joints({{30, 0, 0}}), whole, 0},
+      {"moved behind the camera", Joints({{0, 0, 20}}), whole, 0},
+      {"turned away", Joints({{0, 0, 0}}, 180), whole, 0},
+      {"moved far off, so that it covers no sample", Joints({{0, 0, -5000}}), whole, 0},
+      {"halfway between a joint at rest and one out of view",
+       Joints({{0, 0, 0}, {12, 0, 0}}),
+       {{0, 1, 0, 0}, {128, 127, 0, 0}},
+       3},
+      {"on a joint beyond the rows", Joints({{0, 0, 0}}), {{7, 0, 0, 0}, {255, 0, 0, 0}}, 0},
   };
   TriangleSieve sieve;
   for (const Case& test : cases) {
-    const Geometry geometry = Triangle(test.joint);
+    const Geometry geometry = Triangle(test.skin);
     EXPECT_EQ(sieve.Sift(geometry, test.rows, kWorldToClip, grid, {}).size(), test.kept)
         << test.pose;
   }
