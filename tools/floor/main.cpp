@@ -1,8 +1,8 @@
 // Draws a plain scene as fast as the rasterizer can, to show what a machine gives before any game
-// runs on it: rolling ground of the given number of triangles filling the view, lit, fogged and
-// coloured per vertex, drawn as the game draws (in pieces, flushed every 9000 triangles, each frame
-// finished before the next), into a multisampled buffer that is then resolved. Prints the median
-// frame time in milliseconds.
+// runs on it: rolling ground of the given number of triangles filling the view, seen from above,
+// lit, fogged and coloured per vertex, drawn as the game draws (in pieces, flushed every 9000
+// triangles, each frame finished before the next), into a multisampled buffer that is then
+// resolved. Prints the median frame time in milliseconds.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -12,9 +12,12 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -34,7 +37,7 @@ out vec4 paint;
 void main() {
   gl_Position = worldToClip * vec4(position, 1);
   float sun = max(dot(normal, normalize(vec3(0.3, 1, 0.2))), 0.0);
-  float fog = clamp((length(position - vec3(0, 3, 0)) - 20.0) / 200.0, 0.0, 1.0);
+  float fog = clamp((length(position - vec3(0, 50, 0)) - 20.0) / 200.0, 0.0, 1.0);
   paint = vec4(mix(color.rgb * (0.4 + 0.6 * sun), vec3(0.7, 0.8, 0.9), fog), 1);
 })";
 
@@ -68,17 +71,26 @@ GLuint Compile(GLenum stage, const char* source) {
   return shader;
 }
 
-/// Faces of their own, three corners each, as the game's models have them.
+/// The camera looks straight down from this height; the ground fills its view.
+constexpr float kEyeHeight = 50;
+constexpr float kFieldOfView = 60;
+
+/// Faces of their own, three corners each, as the game's models have them, in a grid of cells of
+/// two triangles that covers the view.
 std::vector<Vertex> Ground(int triangles) {
-  const int cells = std::max(1, static_cast<int>(std::sqrt(triangles / 2.0)));
-  const auto corner = [cells](int i, int j) {
-    const float x = (static_cast<float>(i) / cells - 0.5f) * 150;
-    const float z = static_cast<float>(j) / cells * 135 + 1;
-    return std::array{x, std::sin(x * 0.1f) * std::cos(z * 0.07f) * 3 - 2, -z};
+  constexpr float kAspect = static_cast<float>(kWidth) / kHeight;
+  const float halfDepth = kEyeHeight * std::tan(kFieldOfView / 2 * 3.14159265f / 180) * 1.02f;
+  const float halfWidth = halfDepth * kAspect;
+  const int rows = static_cast<int>(std::sqrt(triangles / 2.0 / kAspect));
+  const int columns = rows == 0 ? 0 : triangles / 2 / rows;
+  const auto corner = [&](int i, int j) {
+    const float x = (static_cast<float>(i) / static_cast<float>(columns) - 0.5f) * 2 * halfWidth;
+    const float z = (static_cast<float>(j) / static_cast<float>(rows) - 0.5f) * 2 * halfDepth;
+    return std::array{x, std::sin(x * 0.3f) * std::cos(z * 0.2f), z};
   };
   std::vector<Vertex> vertices;
-  for (int i = 0; i < cells; ++i) {
-    for (int j = 0; j < cells; ++j) {
+  for (int i = 0; i < columns; ++i) {
+    for (int j = 0; j < rows; ++j) {
       const std::array a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
                        d = corner(i, j + 1);
       const std::array<std::uint8_t, 4> color{static_cast<std::uint8_t>(80 + i * 7 % 60),
@@ -89,9 +101,8 @@ std::vector<Vertex> Ground(int triangles) {
   return vertices;
 }
 
-/// From 3 m above the ground, looking along it and a little down.
 std::array<float, 16> WorldToClip() {
-  const float focal = 1 / std::tan(0.5f * 60 * 3.14159265f / 180);
+  const float focal = 1 / std::tan(kFieldOfView / 2 * 3.14159265f / 180);
   const float near = 0.3f, far = 5000, aspect = static_cast<float>(kWidth) / kHeight;
   const std::array<float, 16> projection{focal / aspect,
                                          0,
@@ -109,8 +120,8 @@ std::array<float, 16> WorldToClip() {
                                          0,
                                          2 * far * near / (near - far),
                                          0};
-  const float c = std::cos(0.17f), s = std::sin(0.17f);
-  const std::array<float, 16> view{1, 0, 0, 0, 0, c, -s, 0, 0, s, c, 0, 0, -3 * c, 3 * s, 1};
+  // Looking down -y, with -z up the screen.
+  const std::array<float, 16> view{1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -kEyeHeight, 1};
   std::array<float, 16> product{};
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 4; ++row) {
