@@ -15,6 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -48,9 +51,9 @@ out vec4 pixel;
 void main() { pixel = paint; })";
 
 struct Vertex {
-  std::array<float, 3> position;
+  glm::vec3 position;
   std::array<std::uint8_t, 4> color;
-  std::array<float, 3> normal;
+  glm::vec3 normal;
 };
 
 const void* Offset(std::size_t bytes) {
@@ -79,20 +82,20 @@ constexpr float kFieldOfView = 60;
 /// two triangles that covers the view.
 std::vector<Vertex> Ground(int triangles) {
   constexpr float kAspect = static_cast<float>(kWidth) / kHeight;
-  const float halfDepth = kEyeHeight * std::tan(kFieldOfView / 2 * 3.14159265f / 180) * 1.02f;
+  const float halfDepth = kEyeHeight * std::tan(glm::radians(kFieldOfView / 2)) * 1.02f;
   const float halfWidth = halfDepth * kAspect;
   const int rows = static_cast<int>(std::sqrt(triangles / 2.0 / kAspect));
   const int columns = rows == 0 ? 0 : triangles / 2 / rows;
   const auto corner = [&](int i, int j) {
     const float x = (static_cast<float>(i) / static_cast<float>(columns) - 0.5f) * 2 * halfWidth;
     const float z = (static_cast<float>(j) / static_cast<float>(rows) - 0.5f) * 2 * halfDepth;
-    return std::array{x, std::sin(x * 0.3f) * std::cos(z * 0.2f), z};
+    return glm::vec3(x, std::sin(x * 0.3f) * std::cos(z * 0.2f), z);
   };
   std::vector<Vertex> vertices;
   for (int i = 0; i < columns; ++i) {
     for (int j = 0; j < rows; ++j) {
-      const std::array a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
-                       d = corner(i, j + 1);
+      const glm::vec3 a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
+                      d = corner(i, j + 1);
       const std::array<std::uint8_t, 4> color{static_cast<std::uint8_t>(80 + i * 7 % 60),
                                               static_cast<std::uint8_t>(140 + j * 5 % 60), 60, 255};
       for (const auto& point : {a, b, c, a, c, d}) vertices.push_back({point, color, {0, 1, 0}});
@@ -101,36 +104,11 @@ std::vector<Vertex> Ground(int triangles) {
   return vertices;
 }
 
-std::array<float, 16> WorldToClip() {
-  const float focal = 1 / std::tan(kFieldOfView / 2 * 3.14159265f / 180);
-  const float near = 0.3f, far = 5000, aspect = static_cast<float>(kWidth) / kHeight;
-  const std::array<float, 16> projection{focal / aspect,
-                                         0,
-                                         0,
-                                         0,
-                                         0,
-                                         focal,
-                                         0,
-                                         0,
-                                         0,
-                                         0,
-                                         (far + near) / (near - far),
-                                         -1,
-                                         0,
-                                         0,
-                                         2 * far * near / (near - far),
-                                         0};
+glm::mat4 WorldToClip() {
+  const glm::mat4 projection = glm::perspective(glm::radians(kFieldOfView),
+                                                static_cast<float>(kWidth) / kHeight, 0.3f, 5000.f);
   // Looking down -y, with -z up the screen.
-  const std::array<float, 16> view{1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -kEyeHeight, 1};
-  std::array<float, 16> product{};
-  for (int column = 0; column < 4; ++column) {
-    for (int row = 0; row < 4; ++row) {
-      for (int k = 0; k < 4; ++k) {
-        product[column * 4 + row] += projection[k * 4 + row] * view[column * 4 + k];
-      }
-    }
-  }
-  return product;
+  return projection * glm::lookAt(glm::vec3(0, kEyeHeight, 0), glm::vec3(0), glm::vec3(0, 0, -1));
 }
 
 double MedianFrameMs(int triangles, int msaa, int frames) {
@@ -149,8 +127,8 @@ double MedianFrameMs(int triangles, int msaa, int frames) {
   glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragmentShader));
   glLinkProgram(program);
   glUseProgram(program);
-  const std::array<float, 16> worldToClip = WorldToClip();
-  glUniformMatrix4fv(glGetUniformLocation(program, "worldToClip"), 1, GL_FALSE, worldToClip.data());
+  glUniformMatrix4fv(glGetUniformLocation(program, "worldToClip"), 1, GL_FALSE,
+                     glm::value_ptr(WorldToClip()));
 
   const std::vector<Vertex> vertices = Ground(triangles);
   GLuint array = 0, buffer = 0;
