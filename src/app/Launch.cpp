@@ -53,8 +53,9 @@ Launch::Launch(const std::string& description)
   commandLine.Option(
       "--size", "WxH", "The window's size in pixels (1280x720)",
       [this](const std::string& text) { return ReadSize(text, options.window.size); });
-  commandLine.NumberOption("--msaa", "Samples per pixel; 0 is fastest (4)", 0, kMostSamples,
-                           options.window.msaa);
+  commandLine.NumberOption("--msaa",
+                           "Samples per pixel; 0 is fastest (none on a software rasterizer, else 4)",
+                           0, kMostSamples, options.window.msaa);
   commandLine.TextOption("--plugins", "CLASSPATH", "Load Java plug-ins from this class path",
                          options.plugins);
 }

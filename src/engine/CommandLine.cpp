@@ -5,6 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
+namespace {
+
+template <class Number>
+void AddNumberOption(CLI::App& app, const std::string& name, const std::string& help, int min,
+                     int max, Number& value) {
+  app.add_option(name, value, help)->check(CLI::Range(min, max).description(""))->type_name("N");
+}
+
+}  // namespace
+
 CommandLine::CommandLine(const std::string& description, const std::string& version)
     : app(std::make_unique<CLI::App>(description)) {
   app->set_version_flag("--version", version);
@@ -28,7 +38,12 @@ void CommandLine::TextOption(const std::string& name, const std::string& valueNa
 
 void CommandLine::NumberOption(const std::string& name, const std::string& help, int min, int max,
                                int& value) {
-  app->add_option(name, value, help)->check(CLI::Range(min, max).description(""))->type_name("N");
+  AddNumberOption(*app, name, help, min, max, value);
+}
+
+void CommandLine::NumberOption(const std::string& name, const std::string& help, int min, int max,
+                               std::optional<int>& value) {
+  AddNumberOption(*app, name, help, min, max, value);
 }
 
 void CommandLine::Flag(const std::string& name, const std::string& help, bool& value) {

@@ -22,6 +22,9 @@ class CommandLine {
   void TextOption(const std::string& name, const std::string& valueName, const std::string& help,
                   std::string& value);
   void NumberOption(const std::string& name, const std::string& help, int min, int max, int& value);
+  /// Stays empty unless the option is given.
+  void NumberOption(const std::string& name, const std::string& help, int min, int max,
+                    std::optional<int>& value);
   void Flag(const std::string& name, const std::string& help, bool& value);
 
   /// The exit code when the program has nothing more to do: after help, version or an error.

@@ -2,13 +2,18 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Culture.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/AssetFiles.h"
 
@@ -21,8 +26,13 @@ Event<> onCloseRequest;
 namespace {
 
 constexpr glm::ivec2 kMinimumSize{320, 180};
+constexpr int kCardSamples = 4;
+/// Parts of the names that drivers give the renderers that draw on the processor, in lower case.
+constexpr std::array<std::string_view, 6> kSoftwareRenderers = {
+    "llvmpipe", "softpipe", "swrast", "software", "swiftshader", "basic render driver"};
 
 Options options;
+int samples = 0;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 
@@ -66,8 +76,9 @@ void RequestFormat() {
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  // A multisampled scene brings its own depth buffer.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.msaa > 0 ? 0 : 24);
+  // A multisampled scene brings its own depth buffer. Where the renderer is yet to choose, the
+  // window keeps one, in case it draws without samples.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.msaa.value_or(0) > 0 ? 0 : 24);
 }
 
 void MeasureDisplay(int display) {
@@ -91,6 +102,12 @@ void Notify(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) onFocus.Raise(false);
 }
 
+bool IsSoftware(std::string_view renderer) {
+  const std::string name = Culture::FoldCase(renderer);
+  return std::ranges::any_of(kSoftwareRenderers,
+                             [&](std::string_view part) { return Contains(name, part); });
+}
+
 void ShowIcon() {
   render::Picture icon = render::Picture::Load(AssetFiles::Require(options.icon));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -100,6 +117,21 @@ void ShowIcon() {
 }
 
 }  // namespace
+
+Samples ChooseSamples(std::optional<int> asked, std::string_view renderer) {
+  if (asked) {
+    return {*asked,
+            fmt::format("Drawing on '{}' with {} samples per pixel, as asked", renderer, *asked)};
+  }
+  if (IsSoftware(renderer)) {
+    return {0, fmt::format("Drawing on '{}' without multisampling: it draws on the processor, "
+                           "where {} samples a pixel would take about twice the time",
+                           renderer, kCardSamples)};
+  }
+  return {kCardSamples, fmt::format("Drawing on '{}' with {} samples per pixel: it is a graphics "
+                                    "card, where they cost next to nothing",
+                                    renderer, kCardSamples)};
+}
 
 void Configure(const Options& newOptions) {
   KeepFreedMemory();
@@ -124,6 +156,10 @@ void Open() {
   if (!window) Fail("Cannot open a window");
   context = SDL_GL_CreateContext(window);
   if (!context) Fail("OpenGL ES 3.0 is not available");
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const Samples choice = ChooseSamples(options.msaa, renderer ? renderer : "");
+  samples = choice.count;
+  Log::Info(choice.reason);
   if (!options.visible) return;
   SDL_SetWindowMinimumSize(window, kMinimumSize.x, kMinimumSize.y);
   if (!options.icon.empty()) Log::Guard(ShowIcon);
@@ -151,7 +187,11 @@ glm::ivec2 Size() {
 }
 
 int Msaa() {
-  return options.msaa;
+  return samples;
+}
+
+void ShowMessage(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Switchback", text.c_str(), window);
 }
 
 void PollEvents() {

@@ -52,6 +52,45 @@ TEST_F(DrawingTest, TheWindowWaitsForAFrameThatShowsSomething) {
   EXPECT_EQ(Seen({0, 0, 5}), kPlain);
 }
 
+TEST_F(DrawingTest, TheWindowSaysOnceHowManySamplesItDrawsWith) {
+  Show("- {name: A, model: square, position: [0, 0, 5]}");
+  RunFrames(2);
+  Seen({0, 0, 5});
+  std::vector<std::string> said = TakeLog(Log::Level::Info);
+  std::erase_if(said, [](const std::string& text) { return !text.starts_with("Drawing on '"); });
+  ASSERT_THAT(said, testing::SizeIs(1));
+  EXPECT_THAT(said[0], testing::HasSubstr(Window::Msaa() == 0 ? "without multisampling"
+                                                              : "4 samples per pixel"));
+}
+
+TEST(Samples, NoneOnASoftwareRasterizerFourOnACardAndAnyNumberAskedFor) {
+  const std::pair<const char*, int> renderers[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 0},
+      {"softpipe", 0},
+      {"Software Rasterizer", 0},
+      {"Mesa swrast", 0},
+      {"Google SwiftShader", 0},
+      {"zink Vulkan 1.3(llvmpipe (LLVM 15.0.6, 256 bits) (MESA_LLVMPIPE))", 0},
+      {"D3D12 (Microsoft Basic Render Driver)", 0},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", 4},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4},
+      {"NVIDIA GeForce RTX 3060/PCIe/SSE2", 4},
+      {"Mali-G78", 4},
+  };
+  for (const auto& [renderer, samples] : renderers) {
+    const Window::Samples choice = Window::ChooseSamples(std::nullopt, renderer);
+    EXPECT_EQ(choice.count, samples) << renderer;
+    EXPECT_THAT(choice.reason, testing::HasSubstr(renderer));
+  }
+  for (const int asked : {0, 2, 4, 16}) {
+    for (const char* renderer : {"llvmpipe (LLVM 15.0.6, 256 bits)", "Mali-G78"}) {
+      const Window::Samples choice = Window::ChooseSamples(asked, renderer);
+      EXPECT_EQ(choice.count, asked) << renderer;
+      EXPECT_THAT(choice.reason, testing::HasSubstr("as asked"));
+    }
+  }
+}
+
 TEST_F(DrawingTest, OverridesAndMaterialsChangeOneRendererOnly) {
   assets.Write("data/paints.yaml",
                "green: {Material: {color: '#00FF00', unlit: true, colorProperty: _Trim}}");
