@@ -1,11 +1,14 @@
 #include "app/Launch.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/scene/Application.h"
 
 namespace fs = std::filesystem;
@@ -53,9 +56,9 @@ Launch::Launch(const std::string& description)
   commandLine.Option(
       "--size", "WxH", "The window's size in pixels (1280x720)",
       [this](const std::string& text) { return ReadSize(text, options.window.size); });
-  commandLine.NumberOption("--msaa",
-                           "Samples per pixel; 0 is fastest (none on a software rasterizer, else 4)",
-                           0, kMostSamples, options.window.msaa);
+  commandLine.NumberOption(
+      "--msaa", "Samples per pixel; 0 is fastest (none on a software rasterizer, else 4)", 0,
+      kMostSamples, options.window.msaa);
   commandLine.TextOption("--plugins", "CLASSPATH", "Load Java plug-ins from this class path",
                          options.plugins);
 }
@@ -63,6 +66,10 @@ Launch::Launch(const std::string& description)
 int Launch::Run(int argc, char** argv, const std::function<void(FrameLoop&)>& play) {
   if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
   try {
+    // A second copy would keep values of its own, and whichever saved last would undo what the
+    // other one had saved: coins spent, say, for goods that the other one kept.
+    const FolderLock lock(options.dataFolder);
+    if (!lock.IsTaken()) return RefuseToShare();
     Engine engine(options);
     play(engine.loop);
   } catch (const std::exception& error) {
@@ -70,4 +77,13 @@ int Launch::Run(int argc, char** argv, const std::function<void(FrameLoop&)>& pl
     return EXIT_FAILURE;
   }
   return Application::ExitCode().value_or(EXIT_SUCCESS);
+}
+
+int Launch::RefuseToShare() const {
+  const std::string inUse =
+      fmt::format("Switchback is already running with the data folder {}.", options.dataFolder);
+  const std::string way = "Close it first, or give this one another folder with --data-dir.";
+  Log::Error(inUse + " " + way);
+  if (options.window.visible) Window::ShowMessage(inUse + "\n" + way);
+  return EXIT_FAILURE;
 }

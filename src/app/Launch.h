@@ -15,4 +15,8 @@ class Launch {
 
   Engine::Options options;
   CommandLine commandLine;
+
+ private:
+  /// Says that another copy is using the data folder, and answers the exit code.
+  int RefuseToShare() const;
 };

@@ -1,13 +1,27 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "support/GameProcess.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Each file of the folder with its content and the time it was last written.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> Contents(
+    const TempFolder& folder) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> contents;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename();
+    contents[name] = {folder.Read(name), entry.last_write_time()};
+  }
+  return contents;
+}
 
 TEST(Launch, WithRealPluginsWaitsForConsentAndReportsTheSession) {
   const TempFolder data;
@@ -56,6 +70,32 @@ TEST(Launch, WithoutADisplayThePlayersProgramSaysSoAndFails) {
                    "switchback");
   EXPECT_EQ(game.Quit(), EXIT_FAILURE);
   EXPECT_THAT(game.LogLines("error"), ElementsAre(HasSubstr("Cannot open the display")));
+}
+
+TEST(Launch, ASecondCopyOnADataFolderInUseSaysSoAndLeavesItAlone) {
+  const TempFolder data;
+  GameProcess first(data);
+  first.Do("until-scene Menu 60");
+  const auto before = Contents(data);
+
+  for (const char* program : {"switchback-drive", "switchback"}) {
+    GameProcess second(data, {}, {"DISPLAY=", "WAYLAND_DISPLAY=none"}, program);
+    EXPECT_EQ(second.Quit(), EXIT_FAILURE) << program;
+    const std::string log = second.LogText();
+    EXPECT_THAT(log, testing::StartsWith("error ")) << program;
+    EXPECT_THAT(log, HasSubstr("already running with the data folder " + data.Path() + "."));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+  }
+  EXPECT_EQ(Contents(data), before);
+  first.Do("run 1");
+
+  const TempFolder elsewhere;
+  GameProcess beside(elsewhere);
+  beside.Do("until-scene Menu 60");
+
+  first.Kill();
+  GameProcess next(data);
+  next.Do("until-scene Menu 60");
 }
 
 }  // namespace
