@@ -25,7 +25,7 @@ void RenderSystem::BeginFrame() {
 
 void RenderSystem::Draw() {
   DrawFrame();
-  if (Window::IsOpen()) Window::Present();
+  if (Window::IsOpen()) Window::Finish();
 }
 
 void RunInWindow(FrameLoop& loop) {
@@ -39,6 +39,9 @@ void RunInWindow(FrameLoop& loop) {
     // Frames are timed by when they were due, so that late wake-ups do not show as jitter.
     const WallClock::time_point due = std::max(frameStart + kFramePeriod, WallClock::now());
     std::this_thread::sleep_until(due);
+    // The frame drawn last is shown when it is due, however long drawing it took, as a display
+    // that waits for its refresh would show it.
+    Window::Present();
     loop.RunFrame(std::chrono::duration<double>(due - frameStart).count(), !Window::IsMinimized());
     frameStart = due;
   }

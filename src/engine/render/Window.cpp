@@ -33,6 +33,8 @@ constexpr std::array<std::string_view, 6> kSoftwareRenderers = {
 
 Options options;
 int samples = 0;
+/// Whether a frame has been drawn that the window has yet to show.
+bool unshown = false;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 
@@ -204,12 +206,19 @@ void PollEvents() {
   }
 }
 
-void Present() {
+void Finish() {
   if (options.visible) {
-    SDL_GL_SwapWindow(window);
+    glFlush();
+    unshown = true;
   } else {
     glFinish();
   }
+}
+
+void Present() {
+  if (!unshown) return;
+  unshown = false;
+  SDL_GL_SwapWindow(window);
 }
 
 render::Picture Capture() {

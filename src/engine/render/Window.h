@@ -65,7 +65,10 @@ extern Event<const SDL_Event&> onEvent;
 extern Event<bool> onFocus;
 extern Event<> onCloseRequest;
 
-/// Shows what has been drawn; without a visible window, waits until the drawing is finished.
+/// Ends the frame's drawing: a visible window sets the rasterizer going and shows the frame at the
+/// next Present; any other waits until the drawing is finished.
+void Finish();
+/// Shows the frame that Finish ended, unless it is shown already.
 void Present();
 
 /// The last frame drawn, black before the first; for a surface that is not visible.
