@@ -12,10 +12,12 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Each file of the folder with its content and the time it was last written.
+/// Each file of the folder with its content and the time it was last written, and under "." the
+/// time the folder itself was, which a file made and removed again would change.
 std::map<std::string, std::pair<std::string, fs::file_time_type>> Contents(
     const TempFolder& folder) {
-  std::map<std::string, std::pair<std::string, fs::file_time_type>> contents;
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> contents{
+      {".", {"", fs::last_write_time(folder.Path())}}};
   for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
     const std::string name = entry.path().filename();
     contents[name] = {folder.Read(name), entry.last_write_time()};
@@ -79,7 +81,7 @@ TEST(Launch, ASecondCopyOnADataFolderInUseSaysSoAndLeavesItAlone) {
   const auto before = Contents(data);
 
   for (const char* program : {"switchback-drive", "switchback"}) {
-    GameProcess second(data, {}, {"DISPLAY=", "WAYLAND_DISPLAY=none"}, program);
+    GameProcess second(data, {}, {"DISPLAY=", "WAYLAND_DISPLAY="}, program);
     EXPECT_EQ(second.Quit(), EXIT_FAILURE) << program;
     const std::string log = second.LogText();
     EXPECT_THAT(log, testing::StartsWith("error ")) << program;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,14 @@ void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_ARENA_MAX, 1);
+}
+
+/// Whether the environment names a display to show a window on.
+bool HasDisplay() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* variable) {
+    const char* display = std::getenv(variable);
+    return display && *display;
+  });
 }
 
 void StartVideo() {
@@ -193,7 +202,11 @@ int Msaa() {
 }
 
 void ShowMessage(const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Switchback", text.c_str(), window);
+  // Without a display SDL would hand the text to a program of the desktop's, which would say on
+  // standard error that it has none.
+  if (HasDisplay()) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Switchback", text.c_str(), window);
+  }
 }
 
 void PollEvents() {

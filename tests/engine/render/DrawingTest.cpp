@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,13 +56,14 @@ TEST_F(DrawingTest, TheWindowWaitsForAFrameThatShowsSomething) {
 
 TEST_F(DrawingTest, TheWindowSaysOnceHowManySamplesItDrawsWith) {
   Show("- {name: A, model: square, position: [0, 0, 5]}");
-  RunFrames(2);
-  Seen({0, 0, 5});
+  for (int frame = 0; frame < 3; ++frame) Seen({0, 0, 5});
   std::vector<std::string> said = TakeLog(Log::Level::Info);
   std::erase_if(said, [](const std::string& text) { return !text.starts_with("Drawing on '"); });
-  ASSERT_THAT(said, testing::SizeIs(1));
-  EXPECT_THAT(said[0], testing::HasSubstr(Window::Msaa() == 0 ? "without multisampling"
-                                                              : "4 samples per pixel"));
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  ASSERT_NE(renderer, nullptr);
+  const Window::Samples chosen = Window::ChooseSamples(std::nullopt, renderer);
+  EXPECT_THAT(said, testing::ElementsAre(chosen.reason));
+  EXPECT_EQ(Window::Msaa(), chosen.count);
 }
 
 TEST(Samples, NoneOnASoftwareRasterizerFourOnACardAndAnyNumberAskedFor) {
