@@ -7,8 +7,8 @@
 class FolderLock {
  public:
   /// Makes the folder if it is missing, and takes it unless another process holds it. When the
-  /// folder cannot be made or locked, that is logged as a warning and counts as taken: what can
-  /// keep a lock from working keeps the game from saving there too.
+  /// folder cannot be made or locked, that is logged as a warning and counts as taken: a folder
+  /// that the system cannot lock, as some network file systems cannot, is still played on.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
