@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -80,8 +81,13 @@ TEST(Launch, ASecondCopyOnADataFolderInUseSaysSoAndLeavesItAlone) {
   first.Do("until-scene Menu 60");
   const auto before = Contents(data);
 
+  // Where SDL cannot draw a message box it runs this, as it would a desktop's dialog program.
+  const TempFolder tools;
+  tools.Write("zenity", "#!/bin/sh\necho 'zenity: cannot open display' >&2\nexit 1\n");
+  fs::permissions(tools / "zenity", fs::perms::owner_all);
+  const std::string path = "PATH=" + tools.Path() + ":" + std::getenv("PATH");
   for (const char* program : {"switchback-drive", "switchback"}) {
-    GameProcess second(data, {}, {"DISPLAY=", "WAYLAND_DISPLAY="}, program);
+    GameProcess second(data, {}, {"DISPLAY=", "WAYLAND_DISPLAY=", path}, program);
     EXPECT_EQ(second.Quit(), EXIT_FAILURE) << program;
     const std::string log = second.LogText();
     EXPECT_THAT(log, testing::StartsWith("error ")) << program;

@@ -191,6 +191,7 @@ bool IsMinimized() {
 void Close() {
   if (context) SDL_GL_DeleteContext(context);
   context = nullptr;
+  unshown = false;
 }
 
 glm::ivec2 Size() {
