@@ -4,17 +4,13 @@ import random
 import time
 from collections import Counter
 
-from driven_game import Game, Saves, unscrambled
+from driven_game import Game, Saves
 from trials import player
 from trials.player import owns, require
 
 SHORT, LONG, UNIT = 5, 500, "kills"
 KILLS_PER_FOLDER = 5
 BONUS = 50
-
-
-def coins_in(entries):
-    return int(unscrambled(entries[player.COINS]))
 
 
 def bonus_date(entries):
@@ -36,7 +32,7 @@ def kill_payment(game, command, amount, is_granted, chance):
     answered = kill_during(game, command, chance)
     after = game.saves.read()
     granted = is_granted(before, after)
-    require(coins_in(after) - coins_in(before) == (amount if granted else 0), "coins and goods go together")
+    require(player.coins_in(after) - player.coins_in(before) == (amount if granted else 0), "coins and goods go together")
     require(granted or not answered, "a completed payment is kept")
     return "after it" if answered else "inside it, kept" if granted else "before its save"
 
@@ -57,7 +53,7 @@ def racing(game, chance):
     game.do(f"run {chance.uniform(0, 75):.2f}")
     earned, state = player.coins(game), player.race_state(game)
     kill_during(game, "run 20", chance)
-    require(coins_in(game.saves.read()) >= earned, "the coins of the race are kept")
+    require(player.coins_in(game.saves.read()) >= earned, "the coins of the race are kept")
     return "on the road" if state == "Normal" else "at the result"
 
 
@@ -72,7 +68,7 @@ def series(seed):
         left = saves.read()
         with Game(saves, "--seed", seed, "--fps", 30) as game:
             player.await_menu(game)
-            require(player.coins(game) == coins_in(left), "the game finds the saved coins")
+            require(player.coins(game) == player.coins_in(left), "the game finds the saved coins")
             if activity:
                 moments[f"{activity.__name__} {activity(game, chance)}"] += 1
         player.require_clean_log(game)

@@ -41,6 +41,11 @@ def coins(game):
     return game.one("Currency")["coins"]
 
 
+def coins_in(entries):
+    """The coins that saved entries hold."""
+    return int(unscrambled(entries[COINS]))
+
+
 def tap(game, *paths):
     for path in paths:
         game.do(f"click {path}")

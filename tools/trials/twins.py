@@ -5,7 +5,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 from driven_game import Game, Saves
-from trials import kills, player
+from trials import player
 
 SHORT, LONG, UNIT = 1, 20, "pairs"
 ITEMS = ["rex", "pintail"]
@@ -33,7 +33,6 @@ def require_refused(copy):
     """The copy has ended with code 1 and one line that names the folder."""
     copy.process.stdin.close()
     copy.log_reader.join()
-    copy.killed = True
     if copy.process.returncode != 1 or len(copy.log) != 1 or \
             f"already running with the data folder {copy.saves.path}." not in copy.log[0]:
         raise copy.failure(f"a copy on a folder in use ended with the code "
@@ -64,7 +63,7 @@ def pair(seed):
 
     entries = saves.read()
     player.require(all(player.owns(entries, item) for item in ITEMS), "both purchases are kept")
-    player.require(kills.coins_in(entries) == coins, "the coins are those of the copy that played")
+    player.require(player.coins_in(entries) == coins, "the coins are those of the copy that played")
     with Game(saves) as game:
         player.await_menu(game)
         player.require(player.coins(game) == coins, "the next launch finds the same coins")
